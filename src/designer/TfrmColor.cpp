@@ -1,0 +1,5 @@
+#include "designer/TfrmColor.h"
+
+namespace qx {
+TfrmColor* frmColor = nullptr;
+}  // namespace qx

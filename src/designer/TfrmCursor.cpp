@@ -1,0 +1,5 @@
+#include "designer/TfrmCursor.h"
+
+namespace qx {
+TfrmCursor* frmCursor = nullptr;
+}  // namespace qx

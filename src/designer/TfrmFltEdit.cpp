@@ -1,0 +1,5 @@
+#include "designer/TfrmFltEdit.h"
+
+namespace qx {
+TfrmFltEdit* frmFltEdit = nullptr;
+}  // namespace qx

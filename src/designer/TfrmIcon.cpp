@@ -1,0 +1,5 @@
+#include "designer/TfrmIcon.h"
+
+namespace qx {
+TfrmIcon* frmIcon = nullptr;
+}  // namespace qx

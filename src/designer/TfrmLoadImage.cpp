@@ -1,0 +1,5 @@
+#include "designer/TfrmLoadImage.h"
+
+namespace qx {
+TfrmLoadImage* frmLoadImage = nullptr;
+}  // namespace qx

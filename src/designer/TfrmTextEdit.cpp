@@ -1,0 +1,5 @@
+#include "designer/TfrmTextEdit.h"
+
+namespace qx {
+TfrmTextEdit* frmTextEdit = nullptr;
+}  // namespace qx

@@ -1,0 +1,26 @@
+#pragma once
+// Windows-1251 text: every text file Quarrix reads or writes is these bytes.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace qx {
+
+// Every byte maps to one character; bytes without a 1251 letter (0x98) map to
+// the same code point, so any file round-trips byte for byte.
+QString DecodeCp1251(const QByteArray& bytes);
+// Characters outside the code page become '?'.
+QByteArray EncodeCp1251(const QString& text);
+
+// Splits text at CR LF, LF or CR. A final line break adds no line; empty text has no lines.
+QStringList SplitTextLines(const QString& text);
+
+// Reads a whole Windows-1251 text file into lines; throws EFileError when it cannot be read.
+QStringList ReadTextFileLines(const QString& path);
+// Writes each line followed by CR LF, atomically (the old file stays whole on failure);
+// throws EFileError when it cannot be written.
+void WriteTextFileLines(const QString& path, const QStringList& lines);
+// Writes raw bytes atomically; throws EFileError on failure.
+void WriteFileAtomic(const QString& path, const QByteArray& bytes);
+
+}  // namespace qx

@@ -1,0 +1,5 @@
+#include "settings/TfrmAbout.h"
+
+namespace qx {
+TfrmAbout* frmAbout = nullptr;
+}  // namespace qx

@@ -1,0 +1,5 @@
+#include "settings/TfrmMasm.h"
+
+namespace qx {
+TfrmMasm* frmMasm = nullptr;
+}  // namespace qx

@@ -1,0 +1,5 @@
+#include "workspace/TfrmChars.h"
+
+namespace qx {
+TfrmChars* frmChars = nullptr;
+}  // namespace qx

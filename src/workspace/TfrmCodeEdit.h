@@ -1,0 +1,98 @@
+#pragma once
+// The code editor window: page 0 "Main Code" (MainEdit, the .asm source), page 1
+// "Resources" (ResEdit, rsrc.rc) and any number of further pages. While maximised it
+// carries the main menu and stands in for the main window.
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "platform/Form.h"
+#include "platform/StatusBar.h"
+#include "platform/SynEdit.h"
+#include "platform/SynUniSyn.h"
+
+namespace qx {
+
+class TfrmCodeEdit : public TForm {
+    Q_OBJECT
+public:
+    TfrmCodeEdit();
+
+    // Components
+    TStatusBar* StatusBar;
+    QTabWidget* PageControl;
+    QWidget* Page1;
+    QWidget* Page2;
+    SynEdit* MainEdit;
+    SynEdit* ResEdit;
+    SynEdit* SynTmp;
+    SynUniSyn* SynUniSyn1;
+    SynUniSyn* SynUniSyn2;
+    QListWidget* err1;
+    QListWidget* err2;
+    QMenu* PopupMenu1;
+    QMenu* PopupMenu2;
+    QMenu* PopupMenu4;
+    QTimer* Timer;
+    QAction *pCut, *pCopy, *pPaste, *pFindAPI, *pResCut, *pResCopy, *pResPaste;
+    QAction *pNewPage, *pDelPage, *pDelAllPags;
+
+    // Pages
+    QString ActiveEditorName() const;
+    SynEdit* ActiveEditor() const;
+    // The editor of the page at index (MainEdit, ResEdit, or an added page's own).
+    SynEdit* PageEditor(int index) const;
+    // A component of this window by name (editors, pages, highlighters); nullptr if none.
+    QObject* FindComponent(const QString& name) const;
+    QString AddEditorPage(const QString& caption);
+    bool EditorPageExists(const QString& caption) const;
+    void SyncCodeEditCaption(const QString& text);
+
+    // Handlers
+    void FormCreate();
+    void PageControlChange();
+    void TimerTimer();
+    void pNewPageClick(QObject* sender);
+    void pDelPageClick(QObject* sender);
+    void pDelAllPagsClick(QObject* sender);
+    void PopupMenu1Popup();
+    void pCutClick(QObject* sender);
+    void pCopyClick(QObject* sender);
+    void pPasteClick(QObject* sender);
+    void pResCutClick(QObject* sender);
+    void pResCopyClick(QObject* sender);
+    void pResPasteClick(QObject* sender);
+    void WMDropFiles(const QStringList& files);
+    void MainEditStatusChange(SynEdit* sender);
+    void MainEditClick(SynEdit* sender);
+    void MainEditChange(SynEdit* sender);
+
+    // Panels 0 and 1 for an editor: "Строка y:count", "Символ x:length".
+    void WriteCaretPanels(SynEdit* editor);
+
+protected:
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+    void FormResize() override;
+    void FormDeactivate() override;
+    void FormStateChange(WindowState old, WindowState now) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void SetupDesignEditor(SynEdit* editor, SynEditorOptions options);
+    void ApplyOtherEditSettings(SynEdit* editor);
+    // Reads the source and the rsrc.rc beside it whole, then shows them: MainEdit gets
+    // the source, ResEdit rsrc.rc or nothing.
+    void LoadSourceWithResources(const QString& path);
+    void SetFileCaptions(const QString& path);
+    QWidget* AddedPage(int index) const;
+};
+
+extern TfrmCodeEdit* frmCodeEdit;
+
+// Whether the application shows its main window when the message loop starts.
+extern bool ShowMainFormOnStart;
+
+}  // namespace qx

@@ -1,0 +1,5 @@
+#include "workspace/TfrmFind.h"
+
+namespace qx {
+TfrmFind* frmFind = nullptr;
+}  // namespace qx

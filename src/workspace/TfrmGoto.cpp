@@ -1,0 +1,5 @@
+#include "workspace/TfrmGoto.h"
+
+namespace qx {
+TfrmGoto* frmGoto = nullptr;
+}  // namespace qx

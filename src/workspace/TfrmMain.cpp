@@ -1,0 +1,366 @@
+#include "workspace/TfrmMain.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/MainUnit.h"
+#include "platform/Convert.h"
+#include "platform/WinPath.h"
+#include "settings/TfrmOptions.h"
+#include "workspace/TfrmCodeEdit.h"
+
+namespace qx {
+
+TfrmMain* frmMain = nullptr;
+
+namespace {
+
+const QString kSourceFilter = QStringLiteral(
+    "Исходные коды ассемблера [*.asm]|*.asm|Include-файлы [*.inc]|*.inc|Ресурсы [*.rc]|*.rc|"
+    "Текстовые файлы [*.txt]|*.txt|Все файлы [*.*]|*.*");
+const QString kProjectFilter = QStringLiteral("Проекты Quarrix [*.qxb]|*.qxb|Все файлы [*.*]|*.*");
+
+// One row of the main menu: the item's parent ("" for the menu bar), name, caption,
+// shortcut and whether it is a submenu. A name beginning with "-" is a separator.
+struct MenuRow {
+    const char* parent;
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    bool submenu;
+};
+
+const MenuRow kMenu[] = {
+    {"", "NFile", "&Файл", "", true},
+    {"NFile", "nsNew", "Новый", "", true},
+    {"nsNew", "nsNewProject", "Новый Проект", "", false},
+    {"nsNew", "nsNewCode", "Новый Код", "", false},
+    {"nsNew", "nsNewOtherEdit", "Окно редактирования", "", false},
+    {"NFile", "nOpen", "Открыть", "Ctrl+O", false},
+    {"NFile", "nSave", "Сохранить", "Ctrl+S", false},
+    {"NFile", "nSaveAs", "Сохранить Как...", "", false},
+    {"NFile", "nsRecent", "Последние Открытые", "", true},
+    {"NFile", "-1", "", "", false},
+    {"NFile", "nOpenProject", "Открыть Проект", "", false},
+    {"NFile", "nSaveProject", "Сохранить Проект", "Ctrl+Shift+S", false},
+    {"NFile", "nSaveProjectAs", "Сохранить Проект Как...", "", false},
+    {"NFile", "nExport", "Экспорт", "", true},
+    {"nExport", "nsRTF", "RTF", "", false},
+    {"nExport", "nsHTML", "HTML", "", false},
+    {"nExport", "nsTEX", "TEX", "", false},
+    {"NFile", "-2", "", "", false},
+    {"NFile", "nExit", "Выход", "Alt+F4", false},
+    {"", "NEdit", "&Правка", "", true},
+    {"NEdit", "nUndo", "Отменить", "Ctrl+Z", false},
+    {"NEdit", "nRedo", "Повторить", "Ctrl+Y", false},
+    {"NEdit", "-3", "", "", false},
+    {"NEdit", "nCut", "Вырезать", "", false},
+    {"NEdit", "nCopy", "Копировать", "", false},
+    {"NEdit", "nPaste", "Вставить", "", false},
+    {"NEdit", "-4", "", "", false},
+    {"NEdit", "nCreateCtrl", "Создать контрол", "", true},
+    {"nCreateCtrl", "N1", "Стандартные", "", true},
+    {"N1", "nCrButton", "Button", "", false},
+    {"N1", "nCrLabel", "Static", "", false},
+    {"N1", "nCrEdit", "Edit", "", false},
+    {"nCreateCtrl", "N2", "Расширенные", "", true},
+    {"N2", "nCrMemo", "Memo", "", false},
+    {"N2", "nCrRichEdit", "RichEdit", "", false},
+    {"N2", "nCrCheckBox", "CheckBox", "", false},
+    {"N2", "nCrRadioButton", "RadioButton", "", false},
+    {"N2", "nCrComboBox", "ComboBox", "", false},
+    {"N2", "nCrListBox", "ListBox", "", false},
+    {"N2", "nCrGroupBox", "GroupBox", "", false},
+    {"nCreateCtrl", "N10", "Дополнительные", "", true},
+    {"N10", "nCrImage", "Image", "", false},
+    {"N10", "nCrTrayIcon", "TrayIcon", "", false},
+    {"N10", "nCrShape", "Shape", "", false},
+    {"N10", "nCrBevel", "Bevel", "", false},
+    {"N10", "nCrOpenDialog", "OpenDialog", "", false},
+    {"N10", "nCrSaveDialog", "SaveDialog", "", false},
+    {"NEdit", "nSpecialPaste", "Специальная вставка", "", true},
+    {"nSpecialPaste", "nsIfelse", "if-else", "", false},
+    {"nSpecialPaste", "nsWhile", "while", "", false},
+    {"nSpecialPaste", "nsRepeat", "repeat", "", false},
+    {"nSpecialPaste", "-5", "", "", false},
+    {"nSpecialPaste", "nsWsprintf", "wsprintf", "", false},
+    {"nSpecialPaste", "nsMessageBox", "MessageBox", "", false},
+    {"NEdit", "nFindAPI", "Найти API-функцию", "F2", false},
+    {"NEdit", "-6", "", "", false},
+    {"NEdit", "nTextReg", "Регистр букв", "", true},
+    {"nTextReg", "nsLowerCase", "нижний регистр", "", false},
+    {"nTextReg", "nsUpperCase", "ВЕРХНИЙ РЕГИСТР", "", false},
+    {"nTextReg", "nsInvertCase", "иНВЕРТИРОВАТЬ рЕГИСТР", "", false},
+    {"nTextReg", "nsBigFLetCase", "Каждое С Большой Буквы", "", false},
+    {"NEdit", "nTextAdd", "Добавление и сдвиг", "", true},
+    {"nTextAdd", "nsAddCharLeft", "Добавить символы слева", "", false},
+    {"nTextAdd", "nsAddCharRight", "Добавить символы справа", "", false},
+    {"NEdit", "nTextDel", "Удаление и сдвиг", "", true},
+    {"nTextDel", "nsDelCharLeft", "Удалить символы слева", "", false},
+    {"nTextDel", "nsDelCharRight", "Удалить символы справа", "", false},
+    {"nTextDel", "-7", "", "", false},
+    {"nTextDel", "nsDelSpLeft", "Удалить пробелы слева", "", false},
+    {"nTextDel", "nsDelSpRight", "Удалить пробелы справа", "", false},
+    {"NEdit", "pComment", "Комментарии", "", true},
+    {"pComment", "pAddComment", "Закомментировать", "", false},
+    {"pComment", "pDelComment", "Убрать комментарии", "", false},
+    {"NEdit", "-8", "", "", false},
+    {"NEdit", "nFind", "Найти...", "Ctrl+F", false},
+    {"NEdit", "nFindNext", "Найти далее", "F3", false},
+    {"NEdit", "nReplace", "Заменить...", "Ctrl+R", false},
+    {"NEdit", "nGoTo", "Перейти...", "Ctrl+G", false},
+    {"", "NProject", "П&роект", "", true},
+    {"NProject", "nMASM", "Обновить исходный код", "F8", false},
+    {"NProject", "nCompile", "Компилировать", "F9", false},
+    {"NProject", "nCompileDOS", "Компилировать [DOS]", "F10", false},
+    {"NProject", "nRun", "Запустить", "F11", false},
+    {"NProject", "-9", "", "", false},
+    {"NProject", "nOpenPrFiles", "Открыть файлы проекта", "", false},
+    {"NProject", "nSavePrFiles", "Сохранить файлы проекта", "", false},
+    {"NProject", "nOpenPrFolder", "Открыть папку проекта", "", false},
+    {"NProject", "-10", "", "", false},
+    {"NProject", "nApplyProp", "Применить настройки", "", false},
+    {"NProject", "nTerminatePr", "Завершить задачу", "Alt+X", false},
+    {"", "NWindow", "&Окно", "", true},
+    {"NWindow", "nFormEd", "Редактор формы", "", false},
+    {"NWindow", "nCodeEd", "Редактор кода", "", false},
+    {"NWindow", "nObjInspector", "Инспектор объектов", "", false},
+    {"NWindow", "-11", "", "", false},
+    {"NWindow", "nVarEdit", "Редактор переменных", "Alt+V", false},
+    {"", "NOptions", "&Настройки", "", true},
+    {"NOptions", "nSavePos", "Сохранить позицию", "", false},
+    {"NOptions", "-12", "", "", false},
+    {"NOptions", "nStandartProperties", "Стандартные настройки", "", false},
+    {"NOptions", "nProperties", "Настройки", "Ctrl+P", false},
+    {"", "NHelp", "&Помощь", "", true},
+    {"NHelp", "nWin32Help", "Win32 Help", "F1", false},
+    {"NHelp", "nOpcodes", "Opcodes", "Ctrl+F1", false},
+    {"NHelp", "nMASMHelp", "MASM Help", "Shift+F1", false},
+    {"NHelp", "-13", "", "", false},
+    {"NHelp", "nHelpPr", "Помощь...", "", false},
+    {"NHelp", "nAbout", "О программе...", "", false},
+};
+
+QString StripAccelerator(QString caption) { return caption.remove(u'&'); }
+
+// The item captioned `caption` (accelerator marks aside) among the menu's actions.
+QAction* FindByCaption(const QList<QAction*>& actions, const QString& caption) {
+    for (QAction* a : actions)
+        if (StripAccelerator(a->text()) == caption)
+            return a;
+    return nullptr;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain() : TForm(QStringLiteral("frmMain")) {
+    SetCaption(QStringLiteral("Quarrix"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(11);
+    setFont(f);
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    BuildMenu();
+    SetMenu(MainMenu1);
+
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setWindowTitle(QString());
+    ToolBar->setIconSize(QSize(22, 22));
+    ClientLayout()->addWidget(ToolBar);
+
+    OpenDialog = std::make_unique<FileDialog>(FileDialog::Kind::Open, QStringLiteral("Open File"), kSourceFilter);
+    SaveDialog1 = std::make_unique<FileDialog>(FileDialog::Kind::Save, QStringLiteral("Save source code"),
+                                               kSourceFilter, QStringLiteral("*.asm"));
+    SaveDialog2 = std::make_unique<FileDialog>(FileDialog::Kind::Save, QStringLiteral("Save Project"),
+                                               kProjectFilter, QStringLiteral("*.qxb"));
+    OpenPrjDlg = std::make_unique<FileDialog>(FileDialog::Kind::Open, QStringLiteral("Open Project"), kProjectFilter);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::BuildMenu() {
+    QHash<QString, QMenu*> menus;
+    for (const MenuRow& row : kMenu) {
+        const QString parent = QString::fromUtf8(row.parent);
+        const QString name = QString::fromUtf8(row.name);
+        QMenu* parentMenu = parent.isEmpty() ? nullptr : menus.value(parent);
+        QAction* action = nullptr;
+        if (name.startsWith(u'-')) {
+            action = parentMenu->addSeparator();
+        } else if (row.submenu) {
+            auto* menu = new QMenu(QString::fromUtf8(row.caption), this);
+            menu->setObjectName(name);
+            menus.insert(name, menu);
+            action = parentMenu ? parentMenu->addMenu(menu) : MainMenu1->addMenu(menu);
+        } else {
+            action = parentMenu->addAction(QString::fromUtf8(row.caption));
+            if (*row.shortcut)
+                action->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
+        }
+        action->setObjectName(name);
+        m_items.insert(name, action);
+    }
+    nsRecent = MenuItem("nsRecent");
+    nCodeEd = MenuItem("nCodeEd");
+    nFormEd = MenuItem("nFormEd");
+    nObjInspector = MenuItem("nObjInspector");
+    nMASMHelp = MenuItem("nMASMHelp");
+    nOpcodes = MenuItem("nOpcodes");
+    nTerminatePr = MenuItem("nTerminatePr");
+    for (QAction* a : {nFormEd, nCodeEd, nObjInspector}) {
+        a->setCheckable(true);
+        a->setChecked(true);
+    }
+    nTerminatePr->setEnabled(false);
+
+    auto wire = [this](const char* name, void (TfrmMain::*handler)(QObject*)) {
+        connect(MenuItem(name), &QAction::triggered, this, [this, handler, name] { (this->*handler)(MenuItem(name)); });
+    };
+    wire("nOpenProject", &TfrmMain::nOpenProjectClick);
+    wire("nApplyProp", &TfrmMain::nApplyPropClick);
+    wire("nUndo", &TfrmMain::nUndoClick);
+    wire("nRedo", &TfrmMain::nRedoClick);
+    wire("nCut", &TfrmMain::nCutClick);
+    wire("nCopy", &TfrmMain::nCopyClick);
+    wire("nPaste", &TfrmMain::nPasteClick);
+    wire("nsNewOtherEdit", &TfrmMain::nsNewOtherEditClick);
+    connect(MenuItem("nSave"), &QAction::triggered, this, [this] { nSaveClick(MenuItem("nSave")); });
+}
+
+QAction* TfrmMain::MenuItem(const QString& name) const { return m_items.value(name); }
+
+QMenu* TfrmMain::SubMenu(const QString& name) const {
+    QAction* a = MenuItem(name);
+    return a ? a->menu() : nullptr;
+}
+
+void TfrmMain::FormCreate() {
+    // The window is a strip: its height allows the menu bar and the palette only.
+    const int nonClient = (frameGeometry().height() - height()) + MainMenu1->sizeHint().height();
+    const int sideBorder = (frameGeometry().width() - width()) / 2;
+    const int f = nonClient - sideBorder;
+    const int frame = frameGeometry().height() - height();
+    setMinimumHeight(f + 33 - frame);
+    setMaximumHeight(f + 38 - frame);
+
+    const QString arg = CommandLineArguments.isEmpty() ? QString() : CommandLineArguments.first();
+    const QString ext = ExtractFileExt(arg).toUpper();
+    if (ext == QLatin1String(".ASM") || ext == QLatin1String(".RC") || ext == QLatin1String(".INC")) {
+        ToolBar->setWindowTitle(ext.mid(1).toLower());
+        OpenDialog->SetFileName(arg);
+    } else if (ext == QLatin1String(".QXB") || ext == QLatin1String(".MASM")) {
+        SetState(WindowState::Maximized);
+        StartupProjectPath = arg;
+        StartupFileKind = QStringLiteral("masm");
+        ToolBar->setWindowTitle(QStringLiteral("masm"));
+    } else {
+        SetState(WindowState::Maximized);
+    }
+
+    BoolPickList = {"True", "False"};
+    AssociatePickList = {"WM_CREATE"};
+    RestoreOnPickList = {"WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONDOWN",
+                         "WM_RBUTTONDBLCLK", "WM_RBUTTONDOWN", "WM_RBUTTONUP"};
+    ShapeTypePickList = {"Circle", "Ellipse", "Rectangle", "RoundRect", "RoundSquare", "Square"};
+    PenStylePickList = {"PS_SOLID", "PS_DASH", "PS_DOT", "PS_DASHDOT", "PS_DASHDOTDOT", "PS_NULL", "PS_INSIDEFRAME"};
+    BrushStylePickList = {"BS_DIBPATTERN", "BS_DIBPATTERNPT", "BS_HATCHED", "BS_NULL", "BS_PATTERN", "BS_SOLID"};
+    InnerBorderPickList = {"BDR_RAISEDINNER", "BDR_SUNKENINNER"};
+    OuterBorderPickList = {"BDR_RAISEDOUTER", "BDR_SUNKENOUTER"};
+    BorderTypePickList = {"BF_ADJUST", "BF_BOTTOM", "BF_BOTTOMLEFT", "BF_BOTTOMRIGHT", "BF_DIAGONAL",
+                          "BF_DIAGONAL_ENDBOTTOMLEFT", "BF_DIAGONAL_ENDBOTTOMRIGHT", "BF_DIAGONAL_ENDTOPLEFT",
+                          "BF_DIAGONAL_ENDTOPRIGHT", "BF_FLAT", "BF_LEFT", "BF_MIDDLE", "BF_MONO", "BF_RECT",
+                          "BF_RIGHT", "BF_SOFT", "BF_TOP", "BF_TOPLEFT", "BF_TOPRIGHT"};
+}
+
+void TfrmMain::FormShow() {
+    // The command-line project and the recent-files items belong to the first showing
+    // only; the main window is shown again each time the code editor leaves its
+    // maximised mode.
+    const bool first = !m_shownOnce;
+    m_shownOnce = true;
+    if (first && StartupFileKind == QLatin1String("masm"))
+        LoadProject(StartupProjectPath);
+    nApplyPropClick(this);
+
+    if (first) {
+        if (!frmOptions->chRecent->isChecked()) {
+            nsRecent->setVisible(false);
+        } else {
+            const QStringList keys = SettingsIni->ReadSection(QStringLiteral("Recent"));
+            if (keys.isEmpty()) {
+                nsRecent->setVisible(false);
+            } else {
+                QAction* file = FindByCaption(MainMenu1->actions(), QStringLiteral("Файл"));
+                QAction* recent = file && file->menu()
+                                      ? FindByCaption(file->menu()->actions(), QStringLiteral("Последние Открытые"))
+                                      : nullptr;
+                const int count = StrToInt(frmOptions->edRecentCount->text());
+                const int k = std::min<int>(count, int(keys.size()));
+                for (int i = 0; recent && recent->menu() && i < k; ++i) {
+                    const QString& path = keys[i];
+                    QAction* item = recent->menu()->addAction(
+                        QStringLiteral("[") + ExtractFileName(path) + QStringLiteral("] - ") + path);
+                    item->setStatusTip(path);
+                    item->setToolTip(path);
+                    connect(item, &QAction::triggered, this, [this, item] { RecentFileClick(item); });
+                }
+            }
+        }
+    }
+
+    const QString help = frmOptions->edHelp->text();
+    nMASMHelp->setVisible(FileExists(help + QStringLiteral("\\Masm32.hlp")));
+    nOpcodes->setVisible(FileExists(help + QStringLiteral("\\Opcodes.hlp")));
+}
+
+void TfrmMain::FormDestroy() {
+    DeleteFile(AppFile(QStringLiteral("project.ini")));
+    for (const char* name : {"assemble.bat", "err_asm.log", "err_rc.log", "Project\\rsrc.rc", "Project\\rsrc.obj"})
+        if (FileExists(AppFile(QString::fromLatin1(name))))
+            DeleteFile(AppFile(QString::fromLatin1(name)));
+    FreeSharedLists();
+}
+
+void TfrmMain::nApplyPropClick(QObject*) {}
+
+void TfrmMain::RecentFileClick(QObject*) {}
+
+void TfrmMain::UpdateRecentList() {}
+
+void TfrmMain::nUndoClick(QObject*) {
+    if (SynEdit* ed = frmCodeEdit->ActiveEditor())
+        ed->Undo();
+}
+
+void TfrmMain::nRedoClick(QObject*) {
+    if (SynEdit* ed = frmCodeEdit->ActiveEditor())
+        ed->Redo();
+}
+
+void TfrmMain::nCutClick(QObject*) {
+    if (SynEdit* ed = frmCodeEdit->ActiveEditor())
+        ed->CutToClipboard();
+}
+
+void TfrmMain::nCopyClick(QObject*) {
+    if (SynEdit* ed = frmCodeEdit->ActiveEditor())
+        ed->CopyToClipboard();
+}
+
+void TfrmMain::nPasteClick(QObject*) {
+    if (SynEdit* ed = frmCodeEdit->ActiveEditor())
+        ed->PasteFromClipboard();
+}
+
+void TfrmMain::nsNewOtherEditClick(QObject*) { frmCodeEdit->pNewPageClick(this); }
+
+}  // namespace qx
+
+namespace qx {
+
+// Saving a source comes with the file commands; until then nothing is saved.
+bool TfrmMain::nSaveClick(QObject*) { return false; }
+
+}  // namespace qx

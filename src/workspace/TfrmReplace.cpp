@@ -1,0 +1,5 @@
+#include "workspace/TfrmReplace.h"
+
+namespace qx {
+TfrmReplace* frmReplace = nullptr;
+}  // namespace qx

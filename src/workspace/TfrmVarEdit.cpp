@@ -1,0 +1,5 @@
+#include "workspace/TfrmVarEdit.h"
+
+namespace qx {
+TfrmVarEdit* frmVarEdit = nullptr;
+}  // namespace qx
