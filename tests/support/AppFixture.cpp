@@ -1,0 +1,73 @@
+#include "support/AppFixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include "app/Startup.h"
+#include "platform/Cp1251.h"
+#include "platform/FileDialog.h"
+
+namespace qx::test {
+
+QStringList AppFixture::DataFiles() const {
+    return QDir(QStringLiteral(QX_DATA_DIR)).entryList(QDir::Files);
+}
+
+void AppFixture::SetUp() {
+    ASSERT_TRUE(m_appDir.isValid());
+    ASSERT_TRUE(m_workDir.isValid());
+    for (const QString& name : DataFiles())
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QX_DATA_DIR "/") + name, m_appDir.filePath(name))) << name.toStdString();
+    m_oldWinePrefix = qgetenv("WINEPREFIX");
+    QDir(m_workDir.path()).mkpath(QStringLiteral("wine/drive_c"));
+    qputenv("WINEPREFIX", m_workDir.filePath(QStringLiteral("wine")).toLocal8Bit());
+    MessageBoxHook::Install();
+    FileDialog::InstallHook();
+}
+
+void AppFixture::TearDown() {
+    Shutdown();
+    MessageBoxHook::Uninstall();
+    FileDialog::UninstallHook();
+    if (m_oldWinePrefix.isNull())
+        qunsetenv("WINEPREFIX");
+    else
+        qputenv("WINEPREFIX", m_oldWinePrefix);
+}
+
+void AppFixture::Start(const QStringList& arguments, const std::function<void()>& beforeShow) {
+    StartApplication(m_appDir.path(), arguments);
+    m_started = true;
+    if (beforeShow)
+        beforeShow();
+    ShowMainWindowOnStart();
+    Pump();
+}
+
+void AppFixture::Shutdown() {
+    if (!m_started)
+        return;
+    m_started = false;
+    ShutdownApplication();
+}
+
+QString AppFixture::AppPath(const QString& name) const { return m_appDir.filePath(name); }
+QString AppFixture::WorkPath(const QString& name) const { return m_workDir.filePath(name); }
+
+void AppFixture::WriteFile(const QString& path, const QStringList& lines) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    WriteTextFileLines(path, lines);
+}
+
+QStringList AppFixture::ReadFile(const QString& path) { return ReadTextFileLines(path); }
+
+void AppFixture::Pump(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+}  // namespace qx::test
