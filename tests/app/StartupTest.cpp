@@ -257,6 +257,22 @@ TEST_F(StartupTest, HelpItemsFollowTheirFiles) {
     EXPECT_TRUE(frmMain->MenuItem("nWin32Help")->isVisible());
 }
 
+TEST_F(StartupTest, BadSchemeStopsTheCodeEditorsCreation) {
+    WriteFile(AppPath("masm.hgl"), {"[Attributes]", "Keyword=not-a-colour"});
+    const QString src = WorkPath("w/prog.asm");
+    WriteFile(src, {"x"});
+    Start({src});
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_TRUE(Boxes()[0].text.contains(QStringLiteral("masm.hgl(2)"))) << Boxes()[0].text.toStdString();
+    // Nothing after the scheme ran: the source is not opened and the editor not shown.
+    EXPECT_FALSE(frmCodeEdit->isVisible());
+    EXPECT_EQ(frmMain->SaveDialog1->FileName(), QString());
+    EXPECT_TRUE(frmMain->isVisible());
+    for (TForm* w : {static_cast<TForm*>(frmMain), static_cast<TForm*>(frmObjInspector),
+                     static_cast<TForm*>(frmFormEdit), static_cast<TForm*>(frmOptions)})
+        EXPECT_NE(w, nullptr);
+}
+
 TEST_F(StartupTest, ExitDeletesTheTemporaryFilesOnly) {
     Start();
     const QStringList temporary = {"project.ini", "assemble.bat", "err_asm.log", "err_rc.log",
