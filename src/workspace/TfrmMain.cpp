@@ -329,30 +329,20 @@ void TfrmMain::RecentFileClick(QObject*) {}
 
 void TfrmMain::UpdateRecentList() {}
 
-void TfrmMain::nUndoClick(QObject*) {
+namespace {
+// The Edit menu acts on the editor of the active page.
+template <typename F>
+void OnActiveEditor(F&& f) {
     if (SynEdit* ed = frmCodeEdit->ActiveEditor())
-        ed->Undo();
+        f(ed);
 }
+}  // namespace
 
-void TfrmMain::nRedoClick(QObject*) {
-    if (SynEdit* ed = frmCodeEdit->ActiveEditor())
-        ed->Redo();
-}
-
-void TfrmMain::nCutClick(QObject*) {
-    if (SynEdit* ed = frmCodeEdit->ActiveEditor())
-        ed->CutToClipboard();
-}
-
-void TfrmMain::nCopyClick(QObject*) {
-    if (SynEdit* ed = frmCodeEdit->ActiveEditor())
-        ed->CopyToClipboard();
-}
-
-void TfrmMain::nPasteClick(QObject*) {
-    if (SynEdit* ed = frmCodeEdit->ActiveEditor())
-        ed->PasteFromClipboard();
-}
+void TfrmMain::nUndoClick(QObject*) { OnActiveEditor([](SynEdit* ed) { ed->Undo(); }); }
+void TfrmMain::nRedoClick(QObject*) { OnActiveEditor([](SynEdit* ed) { ed->Redo(); }); }
+void TfrmMain::nCutClick(QObject*) { OnActiveEditor([](SynEdit* ed) { ed->CutToClipboard(); }); }
+void TfrmMain::nCopyClick(QObject*) { OnActiveEditor([](SynEdit* ed) { ed->CopyToClipboard(); }); }
+void TfrmMain::nPasteClick(QObject*) { OnActiveEditor([](SynEdit* ed) { ed->PasteFromClipboard(); }); }
 
 void TfrmMain::nsNewOtherEditClick(QObject*) { frmCodeEdit->pNewPageClick(this); }
 

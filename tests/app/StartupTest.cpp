@@ -8,6 +8,7 @@
 #include "designer/TfrmObjInspector.h"
 #include "settings/TfrmOptions.h"
 #include "support/AppFixture.h"
+#include "support/QtPrinters.h"
 #include "workspace/SourceSkeleton.h"
 #include "workspace/TfrmCodeEdit.h"
 #include "workspace/TfrmMain.h"

@@ -1,6 +1,8 @@
 // The Windows-1251 codec and the text-file helpers.
 #include <gtest/gtest.h>
 
+#include "support/QtPrinters.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,7 +15,6 @@
 #include "platform/Cp1251.h"
 #include "platform/Exceptions.h"
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -1,6 +1,8 @@
 // INI files: reads straight from the file, writes that keep every other line.
 #include <gtest/gtest.h>
 
+#include "support/QtPrinters.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -10,8 +12,6 @@
 #include "platform/Exceptions.h"
 #include "platform/IniFile.h"
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-static void PrintTo(const QByteArray& b, std::ostream* os) { *os << '"' << b.toStdString() << '"'; }
 
 namespace {
 

@@ -1,6 +1,8 @@
 // Windows paths resolved against the wine prefix and the disk.
 #include <gtest/gtest.h>
 
+#include "support/QtPrinters.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,7 +11,6 @@
 
 #include "platform/WinPath.h"
 
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/Exceptions.h"
 #include "settings/TfrmOptions.h"
 #include "support/AppFixture.h"
+#include "support/QtPrinters.h"
 #include "workspace/TfrmCodeEdit.h"
 #include "workspace/TfrmMain.h"
 

@@ -1,6 +1,8 @@
 // The built-in skeleton, the marker rules and the template's contract.
 #include <gtest/gtest.h>
 
+#include "support/QtPrinters.h"
+
 #include "platform/Cp1251.h"
 #include "platform/Exceptions.h"
 #include "workspace/SourceSkeleton.h"
