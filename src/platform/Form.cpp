@@ -1,7 +1,10 @@
 #include "platform/Form.h"
 
+#include "platform/Application.h"
+
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QWindowStateChangeEvent>
 
 namespace qx {
@@ -9,6 +12,8 @@ namespace qx {
 namespace {
 QPointer<TForm> g_mainForm;
 bool g_terminated = false;
+bool g_modalHook = false;
+QStringList g_modalShown;
 
 WindowState FromQt(Qt::WindowStates s) {
     if (s & Qt::WindowMinimized)
@@ -61,6 +66,26 @@ void TForm::SetMenu(QMenuBar* menu) {
     menu->show();
 }
 
+void TForm::ShowModal() {
+    if (g_modalHook) {
+        g_modalShown.append(objectName());
+        return;
+    }
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    while (isVisible())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    setWindowModality(Qt::NonModal);
+}
+
+void TForm::SetModalHook(bool installed) {
+    g_modalHook = installed;
+    g_modalShown.clear();
+}
+
+QStringList TForm::ModalShown() { return g_modalShown; }
+
 TForm* TForm::MainForm() { return g_mainForm; }
 void TForm::SetMainForm(TForm* form) { g_mainForm = form; }
 bool TForm::Terminated() { return g_terminated; }
@@ -74,7 +99,9 @@ void TForm::showEvent(QShowEvent* e) {
 
 void TForm::closeEvent(QCloseEvent* e) {
     bool canClose = true;
-    FormCloseQuery(canClose);
+    // A close query that fails (a save that could not be written) keeps the window open.
+    if (!RunReported([&] { FormCloseQuery(canClose); }))
+        canClose = false;
     if (!canClose) {
         e->ignore();
         return;

@@ -28,6 +28,12 @@ public:
     void SetVisible(bool on) { setVisible(on); }
     void Show() { show(); }
     void Hide() { hide(); }
+    // Shows the window modally and returns when it is hidden again. While the test hook
+    // is installed it only records the window's name.
+    void ShowModal();
+    static void SetModalHook(bool installed);
+    static QStringList ModalShown();
+
     // Asks the window to close (close query, then close event); true when it closed.
     bool Close() { return close(); }
 

@@ -19,14 +19,20 @@ namespace qx {
 namespace {
 
 // A block's user state packs the highlighting state it was coloured with:
-// bits 0-7 the state it ends in, 8-15 the state it starts in, bit 16 formats applied.
-// -1 (Qt's value for a new or edited block) means not highlighted.
+// bits 0-7 the state it ends in, 8-15 the state it starts in, bit 16 its layout holds the
+// formats of that start state, bit 17 its layout holds formats at all (maybe stale ones),
+// bit 18 the start and end states are unknown (edited since).
+// -1 (Qt's value for a new block) means not highlighted and no formats.
 constexpr int kFormatsApplied = 1 << 16;
-int PackState(int start, int end, bool applied) {
-    return (end & 0xFF) | ((start & 0xFF) << 8) | (applied ? kFormatsApplied : 0);
+constexpr int kHasFormats = 1 << 17;
+constexpr int kStateUnknown = 1 << 18;
+int PackState(int start, int end, bool hasFormats) {
+    return (end & 0xFF) | ((start & 0xFF) << 8) | (hasFormats ? kHasFormats : 0);
 }
 int StartOf(int packed) { return (packed >> 8) & 0xFF; }
 int EndOf(int packed) { return packed & 0xFF; }
+bool HasFormats(int packed) { return packed != -1 && (packed & kHasFormats); }
+bool StateKnown(int packed) { return packed != -1 && !(packed & kStateUnknown); }
 
 bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
@@ -49,6 +55,17 @@ QStringList UrlPaths(const QMimeData* data) {
         if (url.isLocalFile())
             paths.append(url.toLocalFile());
     return paths;
+}
+
+// URLs without text of their own: QMimeData::hasText() and text() report the URLs
+// themselves as text, which must not be pasted.
+bool OnlyUrls(const QMimeData* data) {
+    if (!data->hasUrls())
+        return false;
+    for (const QString& f : data->formats())
+        if (f.startsWith(QLatin1String("text/plain")))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -361,6 +378,8 @@ void SynEdit::UpdateGutterWidth() {
     m_gutterArea->setVisible(w > 0);
 }
 
+SynUniSyn* SynEdit::Highlighter() const { return m_highlighter; }
+
 void SynEdit::SetHighlighter(SynUniSyn* highlighter) {
     if (m_highlighter)
         disconnect(m_highlighter, nullptr, this, nullptr);
@@ -372,14 +391,20 @@ void SynEdit::SetHighlighter(SynUniSyn* highlighter) {
 
 void SynEdit::InvalidateHighlighting() {
     ++m_formatting;
+    int from = -1, to = -1;
     for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next()) {
-        if (b.userState() & kFormatsApplied && b.userState() != -1) {
+        if (HasFormats(b.userState())) {
             b.layout()->clearFormats();
-            if (b.layout()->lineCount() > 0)
-                document()->markContentsDirty(b.position(), b.length());
+            if (from < 0)
+                from = b.position();
+            to = b.position() + b.length();
         }
         b.setUserState(-1);
     }
+    // Changing a layout's formats drops its lines and records the block as changed;
+    // marking the range dirty has the layout redo it now rather than at the next edit.
+    if (from >= 0)
+        document()->markContentsDirty(from, to - from);
     --m_formatting;
     m_statesValidUpTo = 0;
     viewport()->update();
@@ -395,7 +420,7 @@ void SynEdit::OnContentsChange(int position, int removed, int added) {
         first = doc->lastBlock();
     const QTextBlock last = doc->findBlock(position + added);
     for (QTextBlock b = first; b.isValid(); b = b.next()) {
-        b.setUserState(-1);
+        b.setUserState(HasFormats(b.userState()) ? kHasFormats | kStateUnknown : -1);
         if (b == last)
             break;
     }
@@ -426,10 +451,10 @@ void SynEdit::EnsureStates(int lastBlock) {
     int n = m_statesValidUpTo;
     for (; b.isValid() && n <= lastBlock; b = b.next(), ++n) {
         const int st = b.userState();
-        if (st == -1 || StartOf(st) != prevEnd) {
+        if (!StateKnown(st) || StartOf(st) != prevEnd) {
             tokens.clear();
             const int end = m_highlighter->HighlightLine(b.text(), prevEnd, tokens);
-            b.setUserState(PackState(prevEnd, end, false));
+            b.setUserState(PackState(prevEnd, end, HasFormats(st)));
             prevEnd = end;
         } else {
             prevEnd = EndOf(st);
@@ -441,17 +466,21 @@ void SynEdit::EnsureStates(int lastBlock) {
 void SynEdit::ApplyFormats(const QTextBlock& block) {
     QTextBlock b = block;
     const int st = b.userState();
-    if (st == -1 || (st & kFormatsApplied))
+    if (!StateKnown(st) || (st & kFormatsApplied))
         return;
     QVector<QTextLayout::FormatRange> formats;
     m_highlighter->HighlightLine(b.text(), StartOf(st), formats);
-    b.layout()->setFormats(formats);
-    b.setUserState(st | kFormatsApplied);
-    if (b.layout()->lineCount() > 0) {
-        ++m_formatting;
-        document()->markContentsDirty(b.position(), b.length());
-        --m_formatting;
+    if (formats.isEmpty() && !HasFormats(st)) {
+        b.setUserState(st | kFormatsApplied);
+        return;
     }
+    b.layout()->setFormats(formats);
+    b.setUserState(st | kFormatsApplied | kHasFormats);
+    // Setting formats drops the layout's lines and records the block as changed; unless
+    // the layout is told now, the next edit would report every coloured block with it.
+    ++m_formatting;
+    document()->markContentsDirty(b.position(), b.length());
+    --m_formatting;
 }
 
 int SynEdit::HighlightStateAt(int line) {
@@ -459,7 +488,7 @@ int SynEdit::HighlightStateAt(int line) {
         return 0;
     EnsureStates(line - 1);
     const QTextBlock b = document()->findBlockByNumber(line - 1);
-    return b.isValid() ? EndOf(b.userState()) : 0;
+    return b.isValid() && StateKnown(b.userState()) ? EndOf(b.userState()) : 0;
 }
 
 void SynEdit::PrepareVisibleLines() {
@@ -544,6 +573,16 @@ void SynEdit::resizeEvent(QResizeEvent* e) {
 }
 
 void SynEdit::keyPressEvent(QKeyEvent* e) {
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && (e->modifiers() & Qt::ShiftModifier)) {
+        // Shift+Enter breaks the line like Enter: a line separator inside a line would
+        // be no line of the file.
+        QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(), e->isAutoRepeat(),
+                        ushort(e->count()));
+        keyPressEvent(&plain);
+        e->setAccepted(plain.isAccepted());
+        return;
+    }
     if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::NoModifier) {
         SetInsertMode(!InsertMode());
         return;
@@ -554,7 +593,7 @@ void SynEdit::keyPressEvent(QKeyEvent* e) {
         insertPlainText(QString(m_tabWidth - col % m_tabWidth, u' '));
         return;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && HasOption(eoAutoIndent) &&
+    if (enter && HasOption(eoAutoIndent) &&
         !(e->modifiers() & ~Qt::KeypadModifier)) {
         const QString line = textCursor().block().text();
         int n = 0;
@@ -567,6 +606,14 @@ void SynEdit::keyPressEvent(QKeyEvent* e) {
         c.insertText(line.left(indent));
         c.endEditBlock();
         setTextCursor(c);
+        return;
+    }
+    if (overwriteMode() && !e->text().isEmpty()) {
+        // Overwriting deletes a character and inserts one: one edit, one undo step.
+        QTextCursor group(document());
+        group.beginEditBlock();
+        QPlainTextEdit::keyPressEvent(e);
+        group.endEditBlock();
         return;
     }
     QPlainTextEdit::keyPressEvent(e);
@@ -609,13 +656,13 @@ void SynEdit::dropEvent(QDropEvent* e) {
 }
 
 bool SynEdit::canInsertFromMimeData(const QMimeData* source) const {
-    if (source->hasUrls())
+    if (OnlyUrls(source))
         return false;
     return QPlainTextEdit::canInsertFromMimeData(source);
 }
 
 void SynEdit::insertFromMimeData(const QMimeData* source) {
-    if (source->hasUrls() && !source->hasText())
+    if (OnlyUrls(source))
         return;
     QPlainTextEdit::insertFromMimeData(source);
 }

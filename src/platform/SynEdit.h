@@ -158,7 +158,7 @@ public:
 
     void SetEditorFont(const QFont& font);
 
-    SynUniSyn* Highlighter() const { return m_highlighter; }
+    SynUniSyn* Highlighter() const;
     void SetHighlighter(SynUniSyn* highlighter);
 
     // Events, assignable like the editor's event properties; the argument is the sender.

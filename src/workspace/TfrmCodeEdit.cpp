@@ -1,5 +1,6 @@
 #include "workspace/TfrmCodeEdit.h"
 
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -15,7 +16,9 @@
 #include "platform/Convert.h"
 #include "platform/Cp1251.h"
 #include "platform/MessageBox.h"
+#include "platform/SynEditSearch.h"
 #include "platform/WinPath.h"
+#include "workspace/StatusText.h"
 #include "settings/TfrmOptions.h"
 #include "workspace/SourceSkeleton.h"
 #include "workspace/TfrmMain.h"
@@ -49,8 +52,9 @@ QMenu* AddSubMenu(QMenu* menu, const QString& name, const QString& caption) {
     return sub;
 }
 
-// An editor page with its editor filling it and a message list under it.
-QWidget* MakePage(const QString& name, SynEdit* editor, QListWidget* list) {
+// An editor page with its editor filling it and, on the first two pages, a splitter and
+// a message list under it.
+QWidget* MakePage(const QString& name, SynEdit* editor, TSplitter* splitter = nullptr, QListWidget* list = nullptr) {
     auto* page = new QWidget;
     page->setObjectName(name);
     auto* layout = new QVBoxLayout(page);
@@ -58,11 +62,25 @@ QWidget* MakePage(const QString& name, SynEdit* editor, QListWidget* list) {
     layout->setSpacing(0);
     layout->addWidget(editor, 1);
     if (list) {
-        list->setFixedHeight(0);
-        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        layout->addWidget(splitter);
         layout->addWidget(list);
     }
     return page;
+}
+
+// A build message list: bold Verdana on the gutters' dark grey, hidden at 0 pixels high.
+QListWidget* MakeMessageList(const QString& name) {
+    auto* list = new QListWidget;
+    list->setObjectName(name);
+    list->setFixedHeight(0);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    QFont f(QStringLiteral("Verdana"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    list->setFont(f);
+    list->setUniformItemSizes(true);
+    list->setStyleSheet(QStringLiteral("QListWidget { background-color: #6a6a6a; } QListWidget::item { height: 13px; }"));
+    return list;
 }
 
 }  // namespace
@@ -93,15 +111,18 @@ TfrmCodeEdit::TfrmCodeEdit() : TForm(QStringLiteral("frmCodeEdit")) {
     SetupDesignEditor(ResEdit, mainOptions & ~eoHideShowScrollbars);
     MainEdit->Lines().LoadLines(SourceSkeleton());
 
-    err1 = new QListWidget;
-    err1->setObjectName(QStringLiteral("err1"));
-    err2 = new QListWidget;
-    err2->setObjectName(QStringLiteral("err2"));
+    err1 = MakeMessageList(QStringLiteral("err1"));
+    err2 = MakeMessageList(QStringLiteral("err2"));
+    Splitter1 = new TSplitter(err1);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter2 = new TSplitter(err2);
+    Splitter2->setObjectName(QStringLiteral("Splitter2"));
+    SaveDialog1 = std::make_unique<FileDialog>(FileDialog::Kind::Save, QStringLiteral("Сохранить как"));
 
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
-    Page1 = MakePage(QStringLiteral("Page1"), MainEdit, err1);
-    Page2 = MakePage(QStringLiteral("Page2"), ResEdit, err2);
+    Page1 = MakePage(QStringLiteral("Page1"), MainEdit, Splitter1, err1);
+    Page2 = MakePage(QStringLiteral("Page2"), ResEdit, Splitter2, err2);
     PageControl->addTab(Page1, QStringLiteral("Main Code"));
     PageControl->addTab(Page2, QStringLiteral("Resources"));
     PageControl->setCurrentIndex(0);
@@ -148,6 +169,15 @@ TfrmCodeEdit::TfrmCodeEdit() : TForm(QStringLiteral("frmCodeEdit")) {
     addAction(pDelPage);
     pDelAllPags = AddItem(PopupMenu4, "pDelAllPags", QStringLiteral("Закрыть все"));
 
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
+    pErrSelAll = AddItem(PopupMenu3, "pErrSelAll", QStringLiteral("Выделить все"));
+    pErrCopy = AddItem(PopupMenu3, "pErrCopy", QStringLiteral("Копировать"));
+    PopupMenu3->addSeparator();
+    pErrSaveAs = AddItem(PopupMenu3, "pErrSaveAs", QStringLiteral("Сохранить как"));
+    pErrClose = AddItem(PopupMenu3, "pErrClose", QStringLiteral("Закрыть"));
+    PopupMenu3->setDefaultAction(pErrClose);
+
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setInterval(10);
@@ -168,6 +198,9 @@ TfrmCodeEdit::TfrmCodeEdit() : TForm(QStringLiteral("frmCodeEdit")) {
                 [w, menu](const QPoint& p) { menu->popup(w->mapToGlobal(p)); });
     };
     popupOn(MainEdit, PopupMenu1);
+    popupOn(err1, PopupMenu3);
+    connect(err1, &QListWidget::itemDoubleClicked, this, [this] { err1DblClick(); });
+    connect(err2, &QListWidget::itemDoubleClicked, this, [this] { err2DblClick(); });
     popupOn(ResEdit, PopupMenu2);
     popupOn(PageControl->tabBar(), PopupMenu4);
     popupOn(this, PopupMenu4);
@@ -185,6 +218,10 @@ TfrmCodeEdit::TfrmCodeEdit() : TForm(QStringLiteral("frmCodeEdit")) {
     wire(pNewPage, &TfrmCodeEdit::pNewPageClick);
     wire(pDelPage, &TfrmCodeEdit::pDelPageClick);
     wire(pDelAllPags, &TfrmCodeEdit::pDelAllPagsClick);
+    wire(pErrSelAll, &TfrmCodeEdit::pErrSelAllClick);
+    wire(pErrCopy, &TfrmCodeEdit::pErrCopyClick);
+    wire(pErrSaveAs, &TfrmCodeEdit::pErrSaveAsClick);
+    wire(pErrClose, &TfrmCodeEdit::pErrCloseClick);
 }
 
 void TfrmCodeEdit::SetupDesignEditor(SynEdit* editor, SynEditorOptions options) {
@@ -224,6 +261,15 @@ SynEdit* TfrmCodeEdit::PageEditor(int index) const {
     return page ? page->findChild<SynEdit*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+SynUniSyn* TfrmCodeEdit::PageHighlighter(int index) const {
+    if (index == 0)
+        return SynUniSyn1;
+    if (index == 1)
+        return SynUniSyn2;
+    QWidget* page = AddedPage(index);
+    return page ? page->findChild<SynUniSyn*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 SynEdit* TfrmCodeEdit::ActiveEditor() const { return PageEditor(PageControl->currentIndex()); }
 
 QString TfrmCodeEdit::ActiveEditorName() const {
@@ -260,7 +306,7 @@ QString TfrmCodeEdit::AddEditorPage(const QString& caption) {
     highlighter->LoadFromFile(AppFile(QStringLiteral("masm_edit.hgl")));
 
     auto* editor = new SynEdit(nullptr, QStringLiteral("SynEdit") + num);
-    QWidget* page = MakePage(QStringLiteral("Page") + num, editor, nullptr);
+    QWidget* page = MakePage(QStringLiteral("Page") + num, editor);
     highlighter->setParent(page);
     editor->SetWantTabs(true);
     editor->setTabChangesFocus(false);
@@ -576,6 +622,118 @@ void TfrmCodeEdit::MainEditChange(SynEdit*) {
         return;
     StatusBar->SetText(4, QStringLiteral("Изменен"));
     MainEdit->SetModified(true);
+}
+
+// ---------------------------------------------------------------- message lists
+
+void SelectEditorLine(SynEdit* editor, int line) {
+    editor->setFocus();
+    const int top = editor->TopLine();
+    const bool outside = line < top || line > top + editor->LinesInWindow();
+    const int count = std::max(1, editor->LineCount());
+    const int y = std::clamp(line, 1, count);
+    const int end = (y <= editor->LineCount() ? int(editor->Lines().Strings(y - 1).size()) : 0) + 1;
+    if (outside)
+        editor->SetCaretXY(end, y);
+    editor->SetSelection(1, y, end, y);
+}
+
+namespace {
+QString CurrentLine(const QListWidget* list) {
+    const QListWidgetItem* item = list->currentItem();
+    return item ? item->text() : QString();
+}
+}  // namespace
+
+void TfrmCodeEdit::err1DblClick() {
+    const int row = err1->currentRow();
+    if (row < 0)
+        return;
+    const QString s = err1->item(row)->text();
+    const QString t = row + 1 < err1->count() ? err1->item(row + 1)->text() : QString();
+    const QString macroCall = QStringLiteral("Macro Called From");
+    int number = 0;
+    if (!s.contains(macroCall) && !t.contains(macroCall)) {
+        if (MessageLineNumber(s, number))
+            SelectEditorLine(MainEdit, number);
+        return;
+    }
+    const QString m = s.contains(macroCall) ? s : t;
+    if (!MessageLineNumber(m, number))
+        return;
+    const QString name = MessageMacroName(m);
+    SynTmp->Lines().LoadLines(MainEdit->Lines().ToStringList());
+    SynTmp->SetCaretXY(1, 1);
+    int target = number;
+    const SynSearchOptions opts = ssoMatchCase | ssoWholeWord;
+    if (SearchReplace(SynTmp, name + QStringLiteral(" MACRO"), QString(), opts) > 0 ||
+        SearchReplace(SynTmp, name + QStringLiteral(" macro"), QString(), opts) > 0) {
+        target = number + SynTmp->CaretY();
+    } else {
+        MessageDlg(QStringLiteral("Невозможно найти указанный макрос в коде"), ApplicationTitle(), MsgIcon::Error,
+                   mbOK, this);
+    }
+    SelectEditorLine(MainEdit, target);
+}
+
+void TfrmCodeEdit::err2DblClick() {
+    int number = 0;
+    if (MessageLineNumber(CurrentLine(err2), number))
+        SelectEditorLine(ResEdit, number);
+}
+
+void TfrmCodeEdit::pErrSelAllClick(QObject*) { err1->selectAll(); }
+
+void TfrmCodeEdit::pErrCopyClick(QObject*) {
+    QStringList lines;
+    for (int i = 0; i < err1->count(); ++i)
+        if (err1->item(i)->isSelected())
+            lines.append(err1->item(i)->text());
+    SynTmp->Lines().LoadLines(lines);
+    SynTmp->SelectAll();
+    QGuiApplication::clipboard()->setText(SynTmp->SelText());
+}
+
+void TfrmCodeEdit::pErrSaveAsClick(QObject*) {
+    if (!SaveDialog1->Execute(this) || SaveDialog1->FileName().isEmpty())
+        return;
+    const int page = PageControl->currentIndex();
+    const QListWidget* list = page == 0 ? err1 : page == 1 ? err2 : nullptr;
+    if (!list)
+        return;
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    WriteTextFileLines(SaveDialog1->FileName(), lines);
+}
+
+void TfrmCodeEdit::pErrCloseClick(QObject*) {
+    const int page = PageControl->currentIndex();
+    if (page == 0) {
+        err1->setFixedHeight(0);
+        Splitter1->SetHeight(0);
+        return;
+    }
+    if (page == 1) {
+        err2->setFixedHeight(0);
+        Splitter2->SetHeight(0);
+        return;
+    }
+    // An added page has no list of its own; its number is the one in its name.
+    QString number = PageControl->widget(page)->objectName();
+    number.remove(QStringLiteral("Page"));
+    auto notFound = [this](const QString& name) {
+        MessageDlg(QStringLiteral("Неудалось найти компонент с именем '") + name + u'\'', ApplicationTitle(),
+                   MsgIcon::Error, mbOK, this);
+    };
+    if (auto* list = qobject_cast<QWidget*>(FindComponent(QStringLiteral("err") + number)))
+        list->setFixedHeight(0);
+    else
+        notFound(QStringLiteral("err") + number);
+    if (auto* splitter = qobject_cast<QWidget*>(FindComponent(QStringLiteral("Splitter") + number)))
+        splitter->setFixedHeight(0);
+    else
+        notFound(QStringLiteral("Splitter") + number);
 }
 
 }  // namespace qx

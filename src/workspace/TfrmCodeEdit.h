@@ -7,7 +7,9 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "platform/FileDialog.h"
 #include "platform/Form.h"
+#include "platform/Splitter.h"
 #include "platform/StatusBar.h"
 #include "platform/SynEdit.h"
 #include "platform/SynUniSyn.h"
@@ -31,6 +33,11 @@ public:
     SynUniSyn* SynUniSyn2;
     QListWidget* err1;
     QListWidget* err2;
+    TSplitter* Splitter1;
+    TSplitter* Splitter2;
+    QMenu* PopupMenu3;
+    QAction *pErrSelAll, *pErrCopy, *pErrSaveAs, *pErrClose;
+    std::unique_ptr<FileDialog> SaveDialog1;  // the message list's "Сохранить как"
     QMenu* PopupMenu1;
     QMenu* PopupMenu2;
     QMenu* PopupMenu4;
@@ -67,9 +74,20 @@ public:
     void MainEditStatusChange(SynEdit* sender);
     void MainEditClick(SynEdit* sender);
     void MainEditChange(SynEdit* sender);
+    void err1DblClick();
+    void err2DblClick();
+    void pErrSelAllClick(QObject* sender);
+    void pErrCopyClick(QObject* sender);
+    void pErrSaveAsClick(QObject* sender);
+    void pErrCloseClick(QObject* sender);
 
     // Panels 0 and 1 for an editor: "Строка y:count", "Символ x:length".
     void WriteCaretPanels(SynEdit* editor);
+    // Reads the source and the rsrc.rc beside it whole, then shows them: MainEdit gets
+    // the source, ResEdit rsrc.rc or nothing.
+    void LoadSourceWithResources(const QString& path);
+    // The highlighter of the page at index.
+    SynUniSyn* PageHighlighter(int index) const;
 
 protected:
     void FormShow() override;
@@ -83,14 +101,15 @@ protected:
 private:
     void SetupDesignEditor(SynEdit* editor, SynEditorOptions options);
     void ApplyOtherEditSettings(SynEdit* editor);
-    // Reads the source and the rsrc.rc beside it whole, then shows them: MainEdit gets
-    // the source, ResEdit rsrc.rc or nothing.
-    void LoadSourceWithResources(const QString& path);
     void SetFileCaptions(const QString& path);
     QWidget* AddedPage(int index) const;
 };
 
 extern TfrmCodeEdit* frmCodeEdit;
+
+// Focuses the editor and selects the whole 1-based line; the view scrolls only when the
+// line lies outside the visible window.
+void SelectEditorLine(SynEdit* editor, int line);
 
 // Whether the application shows its main window when the message loop starts.
 extern bool ShowMainFormOnStart;

@@ -4,8 +4,15 @@
 #include <QScreen>
 
 #include "app/MainUnit.h"
+#include "platform/Exceptions.h"
 #include "platform/Convert.h"
+#include "platform/MessageBox.h"
+#include "platform/Shell.h"
 #include "platform/WinPath.h"
+#include "designer/TfrmFormEdit.h"
+#include "designer/TfrmObjInspector.h"
+#include "settings/TfrmAbout.h"
+#include "workspace/PalettePictures.h"
 #include "settings/TfrmOptions.h"
 #include "workspace/TfrmCodeEdit.h"
 
@@ -164,11 +171,8 @@ TfrmMain::TfrmMain() : TForm(QStringLiteral("frmMain")) {
     BuildMenu();
     SetMenu(MainMenu1);
 
-    ToolBar = new QToolBar(this);
-    ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    ToolBar->setWindowTitle(QString());
-    ToolBar->setIconSize(QSize(22, 22));
-    ClientLayout()->addWidget(ToolBar);
+    BuildPalette();
+    BuildHiddenComponents();
 
     OpenDialog = std::make_unique<FileDialog>(FileDialog::Kind::Open, QStringLiteral("Open File"), kSourceFilter);
     SaveDialog1 = std::make_unique<FileDialog>(FileDialog::Kind::Save, QStringLiteral("Save source code"),
@@ -176,6 +180,90 @@ TfrmMain::TfrmMain() : TForm(QStringLiteral("frmMain")) {
     SaveDialog2 = std::make_unique<FileDialog>(FileDialog::Kind::Save, QStringLiteral("Save Project"),
                                                kProjectFilter, QStringLiteral("*.qxb"));
     OpenPrjDlg = std::make_unique<FileDialog>(FileDialog::Kind::Open, QStringLiteral("Open Project"), kProjectFilter);
+    ExpSaveDlg = std::make_unique<FileDialog>(FileDialog::Kind::Save, QStringLiteral("Экспорт"),
+                                              QStringLiteral("RTF-файлы|*.rtf|HTML-файлы|*.html|TEX-файлы|*.tex|Все файлы|*.*"));
+}
+
+void TfrmMain::BuildPalette() {
+    ImageList2 = PalettePictures();
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setWindowTitle(QString());
+    ToolBar->setIconSize(QSize(22, 22));
+    ToolBar->setMovable(false);
+    ToolBar->setStyleSheet(QStringLiteral("QToolBar { border: 1px solid palette(mid); } "
+                                          "QToolButton { width: 29px; height: 28px; padding: 0px; }"));
+    ClientLayout()->addWidget(ToolBar);
+    PaletteGroup = new QActionGroup(this);
+    PaletteGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    // Name, hint and picture of each button; a divider before the names that follow "|".
+    const struct {
+        const char* name;
+        const char* hint;
+        int picture;
+        bool dividerBefore;
+    } buttons[] = {
+        {"CreateButton", "Button", 0, false},         {"CreateLabel", "Label", 1, false},
+        {"CreateEdit", "Edit", 2, false},             {"CreateMemo", "Memo", 3, true},
+        {"CreateRichEdit", "RichEdit", 4, false},     {"CreateCheckBox", "CheckBox", 5, false},
+        {"CreateRadioButton", "RadioButton", 6, false}, {"CreateComboBox", "ComboBox", 7, false},
+        {"CreateListBox", "ListBox", 8, false},       {"CreateGroupBox", "GroupBox", 9, false},
+        {"CreateImage", "Image", 10, true},           {"CreateTrayIcon", "TrayIcon", 11, false},
+        {"CreateShape", "Shape", 14, false},          {"CreateBevel", "Bevel", 15, false},
+        {"CreateOpenDialog", "OpenDialog", 12, false}, {"CreateSaveDialog", "SaveDialog", 13, false},
+    };
+    auto* spacer = new QWidget(ToolBar);
+    spacer->setFixedWidth(8);
+    ToolBar->addWidget(spacer);
+    for (const auto& b : buttons) {
+        if (b.dividerBefore)
+            ToolBar->addSeparator();
+        QAction* a = ToolBar->addAction(QIcon(ImageList2.value(b.picture)), QString::fromLatin1(b.hint));
+        a->setObjectName(QString::fromLatin1(b.name));
+        a->setToolTip(QString::fromLatin1(b.hint));
+        a->setCheckable(true);
+        a->setData(b.picture);
+        PaletteGroup->addAction(a);
+    }
+}
+
+void TfrmMain::BuildHiddenComponents() {
+    EdTmp = new QLineEdit(this);
+    EdTmp->setObjectName(QStringLiteral("EdTmp"));
+    EdTmp->hide();
+    ImageList1 = PlaceholderPictures();
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const struct {
+        const char* name;
+        const char* caption;
+    } popup[] = {{"pBringToFront", "Перенести наверх"}, {"pSendToBack", "Отослать назад"}, {"pSeparator", ""},
+                 {"pShowCtrl", "Показать"}, {"pFindCtrl", "Найти в исходном коде"}, {"pDelete", "Удалить"}};
+    for (const auto& item : popup) {
+        QAction* a = *item.caption ? PopupMenu1->addAction(QString::fromUtf8(item.caption)) : PopupMenu1->addSeparator();
+        a->setObjectName(QString::fromLatin1(item.name));
+        m_items.insert(a->objectName(), a);
+    }
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(500);
+    TimAutoSave = new QTimer(this);
+    TimAutoSave->setObjectName(QStringLiteral("TimAutoSave"));
+}
+
+QAction* TfrmMain::PaletteButton(const QString& name) const {
+    for (QAction* a : PaletteGroup->actions())
+        if (a->objectName() == name)
+            return a;
+    return nullptr;
+}
+
+bool TfrmMain::event(QEvent* e) {
+    if (e->type() == WM_PROCESSENDED) {
+        ProcessEnded(static_cast<ProcessEndedEvent*>(e)->wParam);
+        return true;
+    }
+    return TForm::event(e);
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -215,18 +303,101 @@ void TfrmMain::BuildMenu() {
     }
     nTerminatePr->setEnabled(false);
 
-    auto wire = [this](const char* name, void (TfrmMain::*handler)(QObject*)) {
-        connect(MenuItem(name), &QAction::triggered, this, [this, handler, name] { (this->*handler)(MenuItem(name)); });
+    using Handler = void (TfrmMain::*)(QObject*);
+    const struct {
+        const char* item;
+        Handler handler;
+    } handlers[] = {
+        {"nOpen", &TfrmMain::nOpenClick},
+        {"nExit", &TfrmMain::nExitClick},
+        {"nsRTF", &TfrmMain::nsRTFClick},
+        {"nsHTML", &TfrmMain::nsHTMLClick},
+        {"nsTEX", &TfrmMain::nsTEXClick},
+        {"nOpenProject", &TfrmMain::nOpenProjectClick},
+        {"nApplyProp", &TfrmMain::nApplyPropClick},
+        {"nUndo", &TfrmMain::nUndoClick},
+        {"nRedo", &TfrmMain::nRedoClick},
+        {"nCut", &TfrmMain::nCutClick},
+        {"nCopy", &TfrmMain::nCopyClick},
+        {"nPaste", &TfrmMain::nPasteClick},
+        {"nsNewOtherEdit", &TfrmMain::nsNewOtherEditClick},
+        {"nFormEd", &TfrmMain::nFormEdClick},
+        {"nCodeEd", &TfrmMain::nCodeEdClick},
+        {"nObjInspector", &TfrmMain::nObjInspectorClick},
+        {"nWin32Help", &TfrmMain::nWin32HelpClick},
+        {"nOpcodes", &TfrmMain::nOpcodesClick},
+        {"nMASMHelp", &TfrmMain::nMASMHelpClick},
+        {"nHelpPr", &TfrmMain::nHelpPrClick},
+        {"nAbout", &TfrmMain::nAboutClick},
+        {"nProperties", &TfrmMain::nPropertiesClick},
+        {"nMASM", &TfrmMain::nMASMClick},
+        {"nOpenPrFiles", &TfrmMain::nOpenPrFilesClick},
+        {"nsNewProject", &TfrmMain::nsNewProjectClick},
+        {"nsNewCode", &TfrmMain::nsNewCodeClick},
+        {"nSaveProject", &TfrmMain::nSaveProjectClick},
+        {"nSaveProjectAs", &TfrmMain::nSaveProjectAsClick},
+        {"nCrButton", &TfrmMain::nCrButtonClick},
+        {"nCrLabel", &TfrmMain::nCrLabelClick},
+        {"nCrEdit", &TfrmMain::nCrEditClick},
+        {"nCrMemo", &TfrmMain::nCrMemoClick},
+        {"nCrRichEdit", &TfrmMain::nCrRichEditClick},
+        {"nCrCheckBox", &TfrmMain::nCrCheckBoxClick},
+        {"nCrRadioButton", &TfrmMain::nCrRadioButtonClick},
+        {"nCrComboBox", &TfrmMain::nCrComboBoxClick},
+        {"nCrListBox", &TfrmMain::nCrListBoxClick},
+        {"nCrGroupBox", &TfrmMain::nCrGroupBoxClick},
+        {"nCrImage", &TfrmMain::nCrImageClick},
+        {"nCrTrayIcon", &TfrmMain::nCrTrayIconClick},
+        {"nCrShape", &TfrmMain::nCrShapeClick},
+        {"nCrBevel", &TfrmMain::nCrBevelClick},
+        {"nCrOpenDialog", &TfrmMain::nCrOpenDialogClick},
+        {"nCrSaveDialog", &TfrmMain::nCrSaveDialogClick},
+        {"nsIfelse", &TfrmMain::nsIfelseClick},
+        {"nsWhile", &TfrmMain::nsWhileClick},
+        {"nsRepeat", &TfrmMain::nsRepeatClick},
+        {"nsWsprintf", &TfrmMain::nsWsprintfClick},
+        {"nsMessageBox", &TfrmMain::nsMessageBoxClick},
+        {"nFindAPI", &TfrmMain::nFindAPIClick},
+        {"nsLowerCase", &TfrmMain::nsLowerCaseClick},
+        {"nsUpperCase", &TfrmMain::nsUpperCaseClick},
+        {"nsInvertCase", &TfrmMain::nsInvertCaseClick},
+        {"nsBigFLetCase", &TfrmMain::nsBigFLetCaseClick},
+        {"nsAddCharLeft", &TfrmMain::nsAddCharLeftClick},
+        {"nsAddCharRight", &TfrmMain::nsAddCharRightClick},
+        {"nsDelCharLeft", &TfrmMain::nsDelCharLeftClick},
+        {"nsDelCharRight", &TfrmMain::nsDelCharRightClick},
+        {"nsDelSpLeft", &TfrmMain::nsDelSpLeftClick},
+        {"nsDelSpRight", &TfrmMain::nsDelSpRightClick},
+        {"pAddComment", &TfrmMain::pAddCommentClick},
+        {"pDelComment", &TfrmMain::pDelCommentClick},
+        {"nFind", &TfrmMain::nFindClick},
+        {"nFindNext", &TfrmMain::nFindNextClick},
+        {"nReplace", &TfrmMain::nReplaceClick},
+        {"nGoTo", &TfrmMain::nGoToClick},
+        {"nCompile", &TfrmMain::nCompileClick},
+        {"nCompileDOS", &TfrmMain::nCompileDOSClick},
+        {"nRun", &TfrmMain::nRunClick},
+        {"nSavePrFiles", &TfrmMain::nSavePrFilesClick},
+        {"nOpenPrFolder", &TfrmMain::nOpenPrFolderClick},
+        {"nTerminatePr", &TfrmMain::nTerminatePrClick},
+        {"nVarEdit", &TfrmMain::nVarEditClick},
+        {"nSavePos", &TfrmMain::nSavePosClick},
+        {"nStandartProperties", &TfrmMain::nStandartPropertiesClick},
     };
-    wire("nOpenProject", &TfrmMain::nOpenProjectClick);
-    wire("nApplyProp", &TfrmMain::nApplyPropClick);
-    wire("nUndo", &TfrmMain::nUndoClick);
-    wire("nRedo", &TfrmMain::nRedoClick);
-    wire("nCut", &TfrmMain::nCutClick);
-    wire("nCopy", &TfrmMain::nCopyClick);
-    wire("nPaste", &TfrmMain::nPasteClick);
-    wire("nsNewOtherEdit", &TfrmMain::nsNewOtherEditClick);
-    connect(MenuItem("nSave"), &QAction::triggered, this, [this] { nSaveClick(MenuItem("nSave")); });
+    for (const auto& h : handlers) {
+        QAction* a = MenuItem(QString::fromLatin1(h.item));
+        const Handler handler = h.handler;
+        connect(a, &QAction::triggered, this, [this, a, handler] {
+            // The handlers set their own check marks.
+            if (a->isCheckable())
+                a->setChecked(!a->isChecked());
+            (this->*handler)(a);
+        });
+    }
+    QAction* save = MenuItem("nSave");
+    connect(save, &QAction::triggered, this, [this, save] { nSaveClick(save); });
+    QAction* saveAs = MenuItem("nSaveAs");
+    connect(saveAs, &QAction::triggered, this, [this, saveAs] { nSaveAsClick(saveAs); });
 }
 
 QAction* TfrmMain::MenuItem(const QString& name) const { return m_items.value(name); }
@@ -323,11 +494,91 @@ void TfrmMain::FormDestroy() {
     FreeSharedLists();
 }
 
-void TfrmMain::nApplyPropClick(QObject*) {}
+void TfrmMain::nApplyPropClick(QObject* sender) {
+    ++ApplyPropCalls;
+    LastApplyPropSender = sender;
+}
 
-void TfrmMain::RecentFileClick(QObject*) {}
+// ---------------------------------------------------------------- tool windows
 
-void TfrmMain::UpdateRecentList() {}
+void TfrmMain::nFormEdClick(QObject*) {
+    nFormEd->setChecked(!nFormEd->isChecked());
+    frmFormEdit->SetVisible(nFormEd->isChecked());
+}
+
+void TfrmMain::nObjInspectorClick(QObject*) {
+    nObjInspector->setChecked(!nObjInspector->isChecked());
+    frmObjInspector->SetVisible(nObjInspector->isChecked());
+}
+
+void TfrmMain::nCodeEdClick(QObject*) {
+    nCodeEd->setChecked(!nCodeEd->isChecked());
+    if (!nCodeEd->isChecked()) {
+        if (frmCodeEdit->State() == WindowState::Maximized)
+            nCodeEd->setChecked(true);  // the maximised code editor cannot be hidden
+        else
+            frmCodeEdit->Hide();
+        return;
+    }
+    if (frmCodeEdit->State() == WindowState::Minimized)
+        frmCodeEdit->SetState(WindowState::Normal);
+    frmCodeEdit->Show();
+}
+
+// ---------------------------------------------------------------- help
+
+bool TfrmMain::ShowHelpKeyword(QWidget*, const QString& helpFile, const QString& keyword) {
+    Q_UNUSED(keyword);  // no help viewer here takes a keyword: the file is opened as a whole
+    if (!FileExists(helpFile)) {
+        MessageDlg(QStringLiteral("Отсутствует файл справки ") + helpFile, QStringLiteral("Файл не найден"),
+                   MsgIcon::Error, mbOK, this);
+        return false;
+    }
+    if (!ShellOpen(helpFile))
+        throw Exception(QStringLiteral("Не удается открыть файл справки ") + helpFile);
+    return true;
+}
+
+void TfrmMain::nWin32HelpClick(QObject*) {
+    ShowHelpKeyword(this, frmOptions->edHelp->text() + QStringLiteral("\\win32.hlp"),
+                    frmCodeEdit->MainEdit->WordAtCursor());
+}
+
+void TfrmMain::nOpcodesClick(QObject*) {
+    ShowHelpKeyword(this, frmOptions->edHelp->text() + QStringLiteral("\\OPCODES.hlp"),
+                    frmCodeEdit->MainEdit->WordAtCursor());
+}
+
+void TfrmMain::nMASMHelpClick(QObject*) {
+    ShowHelpKeyword(this, frmOptions->edHelp->text() + QStringLiteral("\\MASM32.hlp"),
+                    frmCodeEdit->MainEdit->WordAtCursor());
+}
+
+void TfrmMain::nHelpPrClick(QObject*) {
+    const QString chm = AppFile(QStringLiteral("help.chm"));
+    if (!FileExists(chm)) {
+        MessageDlg(QStringLiteral("Отсутствует файл справки help.chm"), QStringLiteral("Файл не найден"),
+                   MsgIcon::Error, mbOK, this);
+        return;
+    }
+    if (!ShellOpen(chm))
+        throw Exception(QStringLiteral("Не удается открыть файл справки ") + chm);
+}
+
+void TfrmMain::nAboutClick(QObject*) { frmAbout->ShowModal(); }
+
+void TfrmMain::nPropertiesClick(QObject*) { frmOptions->ShowModal(); }
+
+// ---------------------------------------------------------------- source refresh
+
+void TfrmMain::nMASMClick(QObject*) {
+    if (frmCodeEdit->State() != WindowState::Maximized) {
+        nApplyPropClick(this);
+        RefreshSource();
+    }
+    frmCodeEdit->WriteCaretPanels(frmCodeEdit->MainEdit);
+}
+
 
 namespace {
 // The Edit menu acts on the editor of the active page.
@@ -345,12 +596,5 @@ void TfrmMain::nCopyClick(QObject*) { OnActiveEditor([](SynEdit* ed) { ed->CopyT
 void TfrmMain::nPasteClick(QObject*) { OnActiveEditor([](SynEdit* ed) { ed->PasteFromClipboard(); }); }
 
 void TfrmMain::nsNewOtherEditClick(QObject*) { frmCodeEdit->pNewPageClick(this); }
-
-}  // namespace qx
-
-namespace qx {
-
-// Saving a source comes with the file commands; until then nothing is saved.
-bool TfrmMain::nSaveClick(QObject*) { return false; }
 
 }  // namespace qx

@@ -2,7 +2,12 @@
 // The main window: a strip across the top of the screen with the menu bar and the control
 // palette, and the hub of all commands.
 #include <QAction>
+#include <QActionGroup>
+#include <QEvent>
 #include <QHash>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -27,6 +32,19 @@ public:
     std::unique_ptr<FileDialog> SaveDialog1;  // file name = the current source
     std::unique_ptr<FileDialog> SaveDialog2;  // file name = the current project
     std::unique_ptr<FileDialog> OpenPrjDlg;
+    std::unique_ptr<FileDialog> ExpSaveDlg;
+    QLineEdit* EdTmp;             // a scratch text buffer, never shown
+    QMenu* PopupMenu1;            // the popup of every designed control
+    QList<QPixmap> ImageList1;    // 28 x 28: open dialog, save dialog, image, tray icon
+    QList<QPixmap> ImageList2;    // 22 x 22: the palette pictures
+    QTimer* Timer;                // the build watcher
+    QTimer* TimAutoSave;
+    QActionGroup* PaletteGroup;   // the palette's check buttons; at most one is down
+    // Palette buttons by name ("CreateButton" ... "CreateSaveDialog"), in order.
+    QList<QAction*> PaletteButtons() const { return PaletteGroup->actions(); }
+    QAction* PaletteButton(const QString& name) const;
+    // The designed push button being created.
+    QObject* NewButton = nullptr;
 
     // Menu items by name ("nsRecent", "nCodeEd", ...); nullptr for an unknown name.
     QAction* MenuItem(const QString& name) const;
@@ -40,6 +58,83 @@ public:
 
     // Commands
     void LoadProject(const QString& path);
+    void nOpenClick(QObject* sender);
+    bool nSaveAsClick(QObject* sender);
+    void nExitClick(QObject* sender);
+    void nsRTFClick(QObject* sender);
+    void nsHTMLClick(QObject* sender);
+    void nsTEXClick(QObject* sender);
+    void ExportActiveEditor();
+    void nFormEdClick(QObject* sender);
+    void nObjInspectorClick(QObject* sender);
+    void nCodeEdClick(QObject* sender);
+    void nWin32HelpClick(QObject* sender);
+    void nOpcodesClick(QObject* sender);
+    void nMASMHelpClick(QObject* sender);
+    void nHelpPrClick(QObject* sender);
+    void nAboutClick(QObject* sender);
+    void nPropertiesClick(QObject* sender);
+    void nMASMClick(QObject* sender);
+    // Asks the help viewer for the keyword's topic in helpFile; false when it could not.
+    bool ShowHelpKeyword(QWidget* window, const QString& helpFile, const QString& keyword);
+    // The end of a started program (the message WM_PROCESSENDED).
+    void ProcessEnded(quintptr process);
+    // The source refresh of nMASMClick; the generator fills it.
+    void RefreshSource();
+    void nOpenPrFilesClick(QObject* sender);
+    // Commands whose work comes with later parts of the program; each is wired to its item.
+    void nsNewProjectClick(QObject* sender);
+    void nsNewCodeClick(QObject* sender);
+    void nSaveProjectClick(QObject* sender);
+    void nSaveProjectAsClick(QObject* sender);
+    void nCrButtonClick(QObject* sender);
+    void nCrLabelClick(QObject* sender);
+    void nCrEditClick(QObject* sender);
+    void nCrMemoClick(QObject* sender);
+    void nCrRichEditClick(QObject* sender);
+    void nCrCheckBoxClick(QObject* sender);
+    void nCrRadioButtonClick(QObject* sender);
+    void nCrComboBoxClick(QObject* sender);
+    void nCrListBoxClick(QObject* sender);
+    void nCrGroupBoxClick(QObject* sender);
+    void nCrImageClick(QObject* sender);
+    void nCrTrayIconClick(QObject* sender);
+    void nCrShapeClick(QObject* sender);
+    void nCrBevelClick(QObject* sender);
+    void nCrOpenDialogClick(QObject* sender);
+    void nCrSaveDialogClick(QObject* sender);
+    void nsIfelseClick(QObject* sender);
+    void nsWhileClick(QObject* sender);
+    void nsRepeatClick(QObject* sender);
+    void nsWsprintfClick(QObject* sender);
+    void nsMessageBoxClick(QObject* sender);
+    void nFindAPIClick(QObject* sender);
+    void nsLowerCaseClick(QObject* sender);
+    void nsUpperCaseClick(QObject* sender);
+    void nsInvertCaseClick(QObject* sender);
+    void nsBigFLetCaseClick(QObject* sender);
+    void nsAddCharLeftClick(QObject* sender);
+    void nsAddCharRightClick(QObject* sender);
+    void nsDelCharLeftClick(QObject* sender);
+    void nsDelCharRightClick(QObject* sender);
+    void nsDelSpLeftClick(QObject* sender);
+    void nsDelSpRightClick(QObject* sender);
+    void pAddCommentClick(QObject* sender);
+    void pDelCommentClick(QObject* sender);
+    void nFindClick(QObject* sender);
+    void nFindNextClick(QObject* sender);
+    void nReplaceClick(QObject* sender);
+    void nGoToClick(QObject* sender);
+    void nCompileClick(QObject* sender);
+    void nCompileDOSClick(QObject* sender);
+    void nRunClick(QObject* sender);
+    void nSavePrFilesClick(QObject* sender);
+    void nOpenPrFolderClick(QObject* sender);
+    void nTerminatePrClick(QObject* sender);
+    void nVarEditClick(QObject* sender);
+    void nSavePosClick(QObject* sender);
+    void nStandartPropertiesClick(QObject* sender);
+
     void nOpenProjectClick(QObject* sender);
     void nApplyPropClick(QObject* sender);
     void RecentFileClick(QObject* sender);
@@ -62,15 +157,38 @@ public:
     // Paths LoadProject was called with, in order (the project loader records them).
     QStringList LoadedProjects;
 
+    // How many times nApplyPropClick ran and with which sender last (the apply step of the
+    // designer fills nApplyPropClick itself).
+    int ApplyPropCalls = 0;
+    QObject* LastApplyPropSender = nullptr;
+
 protected:
     void FormShow() override;
+    bool event(QEvent* e) override;
 
 private:
     void BuildMenu();
+    void BuildPalette();
+    void BuildHiddenComponents();
+    // The common steps of opening a source F.
+    void ResourceBeside(const QString& f);
+    void CaptionsFor(const QString& f);
+    void PanelsFor(const QString& f);
+    void ExecutableSize();
+    void GroupOpen();
+    void RunExport(int filterIndex);
     QHash<QString, QAction*> m_items;
     bool m_shownOnce = false;
 };
 
 extern TfrmMain* frmMain;
+
+// The message a program's waiting thread posts to the main window when the program ends.
+inline constexpr QEvent::Type WM_PROCESSENDED = QEvent::Type(QEvent::User + 100);
+class ProcessEndedEvent : public QEvent {
+public:
+    explicit ProcessEndedEvent(quintptr process) : QEvent(WM_PROCESSENDED), wParam(process) {}
+    quintptr wParam;
+};
 
 }  // namespace qx

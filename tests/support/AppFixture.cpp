@@ -8,6 +8,7 @@
 #include "app/Startup.h"
 #include "platform/Cp1251.h"
 #include "platform/FileDialog.h"
+#include "platform/Form.h"
 
 namespace qx::test {
 
@@ -23,14 +24,37 @@ void AppFixture::SetUp() {
     m_oldWinePrefix = qgetenv("WINEPREFIX");
     QDir(m_workDir.path()).mkpath(QStringLiteral("wine/drive_c"));
     qputenv("WINEPREFIX", m_workDir.filePath(QStringLiteral("wine")).toLocal8Bit());
+    // A stand-in desktop opener that records what it was asked to open.
+    QDir(m_workDir.path()).mkpath(QStringLiteral("bin"));
+    const QString opener = WorkPath("bin/xdg-open");
+    QFile script(opener);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$(dirname \"$0\")/opened.log\"\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_oldPath = qgetenv("PATH");
+    qputenv("PATH", WorkPath("bin").toLocal8Bit() + ":" + m_oldPath);
     MessageBoxHook::Install();
     FileDialog::InstallHook();
+    TForm::SetModalHook(true);
+}
+
+QStringList AppFixture::OpenedPaths() const {
+    const QString log = WorkPath("bin/opened.log");
+    for (int i = 0; i < 200 && !QFile::exists(log); ++i)
+        Pump(10);
+    QFile f(log);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 void AppFixture::TearDown() {
     Shutdown();
     MessageBoxHook::Uninstall();
     FileDialog::UninstallHook();
+    TForm::SetModalHook(false);
+    qputenv("PATH", m_oldPath);
     if (m_oldWinePrefix.isNull())
         qunsetenv("WINEPREFIX");
     else

@@ -37,9 +37,13 @@ protected:
     // Lets queued events run (timers of 10 ms included).
     static void Pump(int ms = 30);
 
+    // The paths the desktop opener was started with (a stand-in records them).
+    QStringList OpenedPaths() const;
+
     QTemporaryDir m_appDir;
     QTemporaryDir m_workDir;
     QByteArray m_oldWinePrefix;
+    QByteArray m_oldPath;
     bool m_started = false;
 };
 

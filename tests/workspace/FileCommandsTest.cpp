@@ -1,0 +1,229 @@
+// Open, save, save as, the recent files and export.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+
+#include "app/MainUnit.h"
+#include "platform/Application.h"
+#include "designer/TfrmFormEdit.h"
+#include "designer/TfrmObjInspector.h"
+#include "settings/TfrmOptions.h"
+#include "support/AppFixture.h"
+#include "support/QtPrinters.h"
+#include "workspace/SourceSkeleton.h"
+#include "workspace/TfrmCodeEdit.h"
+#include "workspace/TfrmMain.h"
+
+namespace qx::test {
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class FileCommandsTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Start();
+    }
+    static SynEdit* Main() { return frmCodeEdit->MainEdit; }
+    static SynEdit* Res() { return frmCodeEdit->ResEdit; }
+    static void Answer(const QString& name, int filter = 0) { FileDialog::QueueAnswer({true, name, filter}); }
+    static void Cancel() { FileDialog::QueueAnswer({false, {}, 0}); }
+    QAction* RecentItem(const QString& path) {
+        auto* item = new QAction(frmMain);
+        item->setStatusTip(path);
+        return item;
+    }
+};
+
+TEST_F(FileCommandsTest, OpenLoadsTheSourceAndMaximisesTheEditor) {
+    const QString src = WorkPath("w/a/prog.asm");
+    WriteFile(src, {"mov eax,1"});
+    WriteFile(WorkPath("w/a/rsrc.rc"), {"1 ICON \"i.ico\""});
+    QFile exe(WorkPath("w/a/prog.exe"));
+    ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+    exe.resize(1234567);
+    exe.close();
+    frmCodeEdit->pNewPageClick(frmCodeEdit);
+    frmCodeEdit->pNewPageClick(frmCodeEdit);
+    Answer(src);
+    frmMain->MenuItem("nOpen")->trigger();
+    Pump();
+    EXPECT_EQ(frmCodeEdit->PageControl->count(), 2);
+    EXPECT_EQ(Main()->Lines().ToStringList(), QStringList{"mov eax,1"});
+    EXPECT_EQ(Res()->Lines().ToStringList(), QStringList{"1 ICON \"i.ico\""});
+    EXPECT_EQ(frmMain->Caption(), QStringLiteral("prog.asm - Quarrix"));
+    EXPECT_EQ(frmCodeEdit->Caption(), QStringLiteral("prog.asm - Quarrix"));
+    EXPECT_EQ(frmCodeEdit->State(), WindowState::Maximized);
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(4), QString());
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(5), QStringLiteral("Размер: 1 234 567"));
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(6), src);
+    EXPECT_EQ(frmMain->SaveDialog1->FileName(), src);
+    EXPECT_FALSE(frmFormEdit->isVisible());
+}
+
+TEST_F(FileCommandsTest, OpenAsksBeforeReplacingAModifiedSource) {
+    Main()->insertPlainText("typed");
+    const QStringList typed = Main()->Lines().ToStringList();
+    const QString src = WorkPath("b.asm");
+    WriteFile(src, {"b"});
+    Answer(src);
+    MessageBoxHook::Answer(mrCancel);
+    frmMain->nOpenClick(frmMain);
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Main()->Lines().ToStringList(), typed);
+    EXPECT_EQ(frmMain->SaveDialog1->FileName(), QString());
+    EXPECT_EQ(frmCodeEdit->State(), WindowState::Normal);
+}
+
+TEST_F(FileCommandsTest, CancelledOpenChangesNothing) {
+    Cancel();
+    frmMain->nOpenClick(frmMain);
+    EXPECT_EQ(frmCodeEdit->State(), WindowState::Normal);
+    EXPECT_TRUE(Boxes().isEmpty());
+}
+
+TEST_F(FileCommandsTest, UnreadableOpenIsReportedAndChangesNothing) {
+    const QStringList before = Main()->Lines().ToStringList();
+    Answer(WorkPath("gone.asm"));
+    EXPECT_FALSE(RunReported([] { frmMain->nOpenClick(frmMain); }));
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_TRUE(Boxes()[0].text.contains(QStringLiteral("gone.asm")));
+    EXPECT_EQ(Main()->Lines().ToStringList(), before);
+    EXPECT_EQ(frmMain->SaveDialog1->FileName(), QString());
+    EXPECT_EQ(frmMain->Caption(), QStringLiteral("Quarrix"));
+}
+
+TEST_F(FileCommandsTest, SaveOfAnUnnamedSourceAsksForAName) {
+    Main()->Lines().LoadLines(SourceSkeleton());
+    Main()->Lines().Set(0, SourceSkeleton()[0]);  // an edit that leaves the text as it was
+    Cancel();
+    EXPECT_FALSE(frmMain->nSaveClick(frmMain));
+    EXPECT_EQ(FileDialog::Executed(), QList<QString>{"Save source code"});
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(4), QStringLiteral("Изменен"));
+    EXPECT_TRUE(Main()->Modified());
+
+    const QString name = WorkPath("w/n/new1.asm");
+    QDir().mkpath(WorkPath("w/n"));
+    Answer(name);
+    frmMain->MenuItem("nSave")->trigger();
+    QByteArray expected;
+    for (const QString& line : SourceSkeleton())
+        expected += line.toLatin1() + "\r\n";
+    EXPECT_EQ(Bytes(name), expected);
+    EXPECT_FALSE(QFile::exists(WorkPath("w/n/rsrc.rc")));
+    EXPECT_FALSE(Main()->Modified());
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(4), QString());
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(6), name);
+    EXPECT_EQ(frmMain->Caption(), QStringLiteral("new1.asm - Quarrix"));
+    EXPECT_EQ(frmMain->SaveDialog1->FileName(), name);
+    Res()->insertPlainText("r");
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(4), QString());
+    // A named source saves without a dialog, with its resources beside it.
+    frmMain->nSaveClick(frmMain);
+    EXPECT_EQ(FileDialog::Executed().size(), 2);
+    EXPECT_EQ(Bytes(WorkPath("w/n/rsrc.rc")), QByteArray("r\r\n"));
+    EXPECT_FALSE(Res()->Modified());
+}
+
+TEST_F(FileCommandsTest, SaveWithEmptyResourcesLeavesAnOldScriptAlone) {
+    const QString src = WorkPath("s/p.asm");
+    WriteFile(src, {"old"});
+    WriteFile(WorkPath("s/rsrc.rc"), {"keep"});
+    frmMain->SaveDialog1->SetFileName(src);
+    Main()->Lines().LoadLines({"new"});
+    frmMain->nSaveClick(frmMain);
+    EXPECT_EQ(ReadFile(src), QStringList{"new"});
+    EXPECT_EQ(ReadFile(WorkPath("s/rsrc.rc")), QStringList{"keep"});
+}
+
+TEST_F(FileCommandsTest, FailedSaveKeepsMarksAndTheOldFile) {
+    const QString src = WorkPath("f/p.asm");
+    WriteFile(src, {"old"});
+    WriteFile(WorkPath("blocker"), {"x"});
+    frmMain->SaveDialog1->SetFileName(WorkPath("blocker/p.asm"));
+    Main()->insertPlainText("typed");
+    EXPECT_FALSE(RunReported([] { frmMain->nSaveClick(frmMain); }));
+    EXPECT_EQ(Boxes().size(), 1);
+    EXPECT_TRUE(Main()->Modified());
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(4), QStringLiteral("Изменен"));
+    // Save as onto an unwritable place keeps the current source.
+    frmMain->SaveDialog1->SetFileName(src);
+    Answer(WorkPath("blocker/q.asm"));
+    EXPECT_FALSE(RunReported([] { frmMain->nSaveAsClick(frmMain); }));
+    EXPECT_EQ(frmMain->SaveDialog1->FileName(), src);
+    EXPECT_EQ(ReadFile(src), QStringList{"old"});
+}
+
+TEST_F(FileCommandsTest, CloseQueryYesNowSaves) {
+    const QString src = WorkPath("c/p.asm");
+    QDir().mkpath(WorkPath("c"));
+    frmMain->SaveDialog1->SetFileName(src);
+    Main()->Lines().LoadLines({"a"});
+    Main()->insertPlainText("b");
+    MessageBoxHook::Answer(mrYes);
+    EXPECT_TRUE(frmMain->Close());
+    EXPECT_EQ(ReadFile(src), QStringList{"ba"});
+    EXPECT_TRUE(TForm::Terminated());
+}
+
+TEST_F(FileCommandsTest, CloseRewritesTheRecentList) {
+    WriteFile(AppPath("Quarrix.ini"), {"[Recent]", "/w/a.asm=", "/w/b.asm=/w/b.asm", "/w/c.asm=/w/c.asm"});
+    frmMain->SaveDialog1->SetFileName("/w/b.asm");
+    EXPECT_TRUE(frmMain->Close());
+    EXPECT_EQ(SettingsIni->ReadSectionValues("Recent"),
+              (QStringList{"/w/b.asm=/w/b.asm", "/w/a.asm=/w/a.asm", "/w/c.asm=/w/c.asm"}));
+}
+
+TEST_F(FileCommandsTest, RecentResourceScriptOpensInTheMaximisedEditor) {
+    const QString rc = WorkPath("w/r/menu.rc");
+    WriteFile(rc, {"MENU"});
+    frmMain->SaveDialog1->SetFileName("/keep.asm");
+    frmMain->RecentFileClick(RecentItem(rc));
+    Pump();
+    EXPECT_EQ(Res()->Lines().ToStringList(), QStringList{"MENU"});
+    EXPECT_EQ(frmCodeEdit->State(), WindowState::Maximized);
+    EXPECT_FALSE(frmFormEdit->isVisible());
+    EXPECT_FALSE(frmObjInspector->isVisible());
+    EXPECT_EQ(frmMain->SaveDialog1->FileName(), QStringLiteral("/keep.asm"));
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(6), rc);
+}
+
+TEST_F(FileCommandsTest, RecentSourceOfAnotherKindLeavesTheWindows) {
+    const QString txt = WorkPath("w/notes.txt");
+    WriteFile(txt, {"notes"});
+    frmMain->RecentFileClick(RecentItem(txt));
+    EXPECT_EQ(Main()->Lines().ToStringList(), QStringList{"notes"});
+    EXPECT_EQ(frmCodeEdit->State(), WindowState::Normal);
+    EXPECT_TRUE(frmFormEdit->isVisible());
+    EXPECT_EQ(frmMain->SaveDialog1->FileName(), txt);
+}
+
+TEST_F(FileCommandsTest, RecentProjects) {
+    frmMain->RecentFileClick(RecentItem(WorkPath("p.qxb")));
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes()[0].text, QStringLiteral("Файл не найден"));
+    EXPECT_TRUE(frmMain->LoadedProjects.isEmpty());
+    WriteFile(WorkPath("p.qxb"), {"[main]"});
+    frmMain->RecentFileClick(RecentItem(WorkPath("p.qxb")));
+    EXPECT_EQ(frmMain->OpenPrjDlg->FileName(), WorkPath("p.qxb"));
+    EXPECT_EQ(frmMain->LoadedProjects, QStringList{WorkPath("p.qxb")});
+    frmMain->RecentFileClick(frmMain);  // not a menu item: nothing happens
+    EXPECT_EQ(frmMain->LoadedProjects.size(), 1);
+}
+
+TEST_F(FileCommandsTest, RecentFileAsksBeforeReplacingAModifiedSource) {
+    const QString src = WorkPath("r.asm");
+    WriteFile(src, {"r"});
+    Main()->insertPlainText("typed");
+    MessageBoxHook::Answer(mrCancel);
+    frmMain->RecentFileClick(RecentItem(src));
+    EXPECT_EQ(Boxes().size(), 1);
+    EXPECT_NE(Main()->Lines().ToStringList(), QStringList{"r"});
+}
+
+}  // namespace
+}  // namespace qx::test
