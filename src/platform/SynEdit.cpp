@@ -608,7 +608,7 @@ void SynEdit::keyPressEvent(QKeyEvent* e) {
         setTextCursor(c);
         return;
     }
-    if (overwriteMode() && !e->text().isEmpty()) {
+    if (overwriteMode() && !e->text().isEmpty() && e->text().at(0).isPrint()) {
         // Overwriting deletes a character and inserts one: one edit, one undo step.
         QTextCursor group(document());
         group.beginEditBlock();

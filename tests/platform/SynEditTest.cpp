@@ -637,7 +637,7 @@ TEST_F(SynEditHighlightTest, LinesBelowTheWindowWaitUntilNeeded) {
 TEST_F(SynEditHighlightTest, TypingReportsOnlyTheEditedLine) {
     Load(L({"mov", "ret", "mov", "ret", "mov"}));
     int from = -1, to = -1;
-    QObject::connect(ed->document(), &QTextDocument::contentsChange, ed.get(), [&](int pos, int, int added) {
+    const auto probe = QObject::connect(ed->document(), &QTextDocument::contentsChange, [&](int pos, int, int added) {
         from = ed->document()->findBlock(pos).blockNumber();
         to = ed->document()->findBlock(pos + added).blockNumber();
     });
@@ -649,6 +649,7 @@ TEST_F(SynEditHighlightTest, TypingReportsOnlyTheEditedLine) {
     EXPECT_EQ(to, 2);
     EXPECT_EQ(Block(0).userState(), before0);
     EXPECT_EQ(Block(4).userState(), before4);
+    QObject::disconnect(probe);
     ed->PrepareVisibleLines();
     EXPECT_FALSE(ColourAt(2, 0).isValid());  // "movs" is no keyword
     EXPECT_EQ(ColourAt(3, 0), kKeyword);
