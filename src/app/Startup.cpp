@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/MainUnit.h"
+#include "designer/DesignerState.h"
 #include "designer/TfrmColor.h"
 #include "designer/TfrmCursor.h"
 #include "designer/TfrmFltEdit.h"
@@ -54,6 +55,7 @@ void ClearSingletons(T*&... s) {
 }  // namespace
 
 void StartApplication(const QString& appDir, const QStringList& arguments) {
+    InitDesignerState(appDir);
     InitMainUnit(appDir, arguments);
     SetApplicationTitle(QStringLiteral("Quarrix"));
     QCoreApplication::setApplicationName(QStringLiteral("Quarrix"));

@@ -58,7 +58,7 @@ void SynExporter::ExportAll(const QStringList& lines, const SynUniSyn* highlight
             state = highlighter->HighlightLine(line, state, tokens);
         const int size = int(line.size());
 
-        // Adjacent pieces of one attribute make one run.
+        // Adjacent tokens and gaps of one attribute make one run.
         int runStart = 0;
         int runEnd = 0;
         int runAttribute = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Exporters of the code editor's text: the lines as a document of another format with
 // the highlighter's colours and styles. The base walks the lines and the highlighter's
-// tokens; a subclass only writes the pieces of its format (document start and end,
+// tokens; a subclass only writes the parts of its format (document start and end,
 // the start and end of a styled run, escaped text, the line break).
 //
 // The output is built in memory; the body is written first so that the document start

@@ -60,8 +60,7 @@ void SynExporterTeX::WriteHeader(QByteArray& out) {
                "\\usepackage[T2A]{fontenc}\r\n"
                "\\usepackage[cp1251]{inputenc}\r\n"
                "\\usepackage{color}\r\n");
-    for (int i = 0; i < UsedColors().size(); ++i) {
-        const QColor& c = UsedColors()[i];
+    for (const QColor& c : UsedColors()) {
         out.append("\\definecolor{");
         AppendColorName(out, c);
         out.append("}{rgb}{");

@@ -168,11 +168,10 @@ TfrmMain::TfrmMain() : TForm(QStringLiteral("frmMain")) {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setNativeMenuBar(false);
+    BuildHiddenComponents();  // the design popup's items are wired with the menu's
     BuildMenu();
     SetMenu(MainMenu1);
-
     BuildPalette();
-    BuildHiddenComponents();
 
     OpenDialog = std::make_unique<FileDialog>(FileDialog::Kind::Open, QStringLiteral("Open File"), kSourceFilter);
     SaveDialog1 = std::make_unique<FileDialog>(FileDialog::Kind::Save, QStringLiteral("Save source code"),
@@ -332,6 +331,11 @@ void TfrmMain::BuildMenu() {
         {"nProperties", &TfrmMain::nPropertiesClick},
         {"nMASM", &TfrmMain::nMASMClick},
         {"nOpenPrFiles", &TfrmMain::nOpenPrFilesClick},
+        {"pBringToFront", &TfrmMain::pBringToFrontClick},
+        {"pSendToBack", &TfrmMain::pSendToBackClick},
+        {"pShowCtrl", &TfrmMain::pShowCtrlClick},
+        {"pFindCtrl", &TfrmMain::pFindCtrlClick},
+        {"pDelete", &TfrmMain::pDeleteClick},
         {"nsNewProject", &TfrmMain::nsNewProjectClick},
         {"nsNewCode", &TfrmMain::nsNewCodeClick},
         {"nSaveProject", &TfrmMain::nSaveProjectClick},

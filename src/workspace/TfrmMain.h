@@ -134,6 +134,11 @@ public:
     void nVarEditClick(QObject* sender);
     void nSavePosClick(QObject* sender);
     void nStandartPropertiesClick(QObject* sender);
+    void pBringToFrontClick(QObject* sender);
+    void pSendToBackClick(QObject* sender);
+    void pShowCtrlClick(QObject* sender);
+    void pFindCtrlClick(QObject* sender);
+    void pDeleteClick(QObject* sender);
 
     void nOpenProjectClick(QObject* sender);
     void nApplyPropClick(QObject* sender);
@@ -154,6 +159,8 @@ public:
     // (Cancel, or Yes without a save).
     bool ConfirmDiscard(bool mainEdit, bool resEdit);
 
+    // Names of the commands still waiting for their work that were called, in order.
+    QStringList PendingCalls;
     // Paths LoadProject was called with, in order (the project loader records them).
     QStringList LoadedProjects;
 

@@ -1,60 +1,66 @@
-// Menu commands that other parts of the program implement; until then they do nothing.
+// Menu commands that other parts of the program implement; until then they only note
+// that they were called.
 #include "workspace/TfrmMain.h"
 
 namespace qx {
 
-void TfrmMain::nsNewProjectClick(QObject*) {}
-void TfrmMain::nsNewCodeClick(QObject*) {}
-void TfrmMain::nSaveProjectClick(QObject*) {}
-void TfrmMain::nSaveProjectAsClick(QObject*) {}
-void TfrmMain::nCrButtonClick(QObject*) {}
-void TfrmMain::nCrLabelClick(QObject*) {}
-void TfrmMain::nCrEditClick(QObject*) {}
-void TfrmMain::nCrMemoClick(QObject*) {}
-void TfrmMain::nCrRichEditClick(QObject*) {}
-void TfrmMain::nCrCheckBoxClick(QObject*) {}
-void TfrmMain::nCrRadioButtonClick(QObject*) {}
-void TfrmMain::nCrComboBoxClick(QObject*) {}
-void TfrmMain::nCrListBoxClick(QObject*) {}
-void TfrmMain::nCrGroupBoxClick(QObject*) {}
-void TfrmMain::nCrImageClick(QObject*) {}
-void TfrmMain::nCrTrayIconClick(QObject*) {}
-void TfrmMain::nCrShapeClick(QObject*) {}
-void TfrmMain::nCrBevelClick(QObject*) {}
-void TfrmMain::nCrOpenDialogClick(QObject*) {}
-void TfrmMain::nCrSaveDialogClick(QObject*) {}
-void TfrmMain::nsIfelseClick(QObject*) {}
-void TfrmMain::nsWhileClick(QObject*) {}
-void TfrmMain::nsRepeatClick(QObject*) {}
-void TfrmMain::nsWsprintfClick(QObject*) {}
-void TfrmMain::nsMessageBoxClick(QObject*) {}
-void TfrmMain::nFindAPIClick(QObject*) {}
-void TfrmMain::nsLowerCaseClick(QObject*) {}
-void TfrmMain::nsUpperCaseClick(QObject*) {}
-void TfrmMain::nsInvertCaseClick(QObject*) {}
-void TfrmMain::nsBigFLetCaseClick(QObject*) {}
-void TfrmMain::nsAddCharLeftClick(QObject*) {}
-void TfrmMain::nsAddCharRightClick(QObject*) {}
-void TfrmMain::nsDelCharLeftClick(QObject*) {}
-void TfrmMain::nsDelCharRightClick(QObject*) {}
-void TfrmMain::nsDelSpLeftClick(QObject*) {}
-void TfrmMain::nsDelSpRightClick(QObject*) {}
-void TfrmMain::pAddCommentClick(QObject*) {}
-void TfrmMain::pDelCommentClick(QObject*) {}
-void TfrmMain::nFindClick(QObject*) {}
-void TfrmMain::nFindNextClick(QObject*) {}
-void TfrmMain::nReplaceClick(QObject*) {}
-void TfrmMain::nGoToClick(QObject*) {}
-void TfrmMain::nCompileClick(QObject*) {}
-void TfrmMain::nCompileDOSClick(QObject*) {}
-void TfrmMain::nRunClick(QObject*) {}
-void TfrmMain::nSavePrFilesClick(QObject*) {}
-void TfrmMain::nOpenPrFolderClick(QObject*) {}
-void TfrmMain::nTerminatePrClick(QObject*) {}
-void TfrmMain::nVarEditClick(QObject*) {}
-void TfrmMain::nSavePosClick(QObject*) {}
-void TfrmMain::nStandartPropertiesClick(QObject*) {}
-void TfrmMain::nOpenPrFilesClick(QObject*) {}
+void TfrmMain::nsNewProjectClick(QObject*) { PendingCalls.append(QStringLiteral("nsNewProjectClick")); }
+void TfrmMain::nsNewCodeClick(QObject*) { PendingCalls.append(QStringLiteral("nsNewCodeClick")); }
+void TfrmMain::nSaveProjectClick(QObject*) { PendingCalls.append(QStringLiteral("nSaveProjectClick")); }
+void TfrmMain::nSaveProjectAsClick(QObject*) { PendingCalls.append(QStringLiteral("nSaveProjectAsClick")); }
+void TfrmMain::nCrButtonClick(QObject*) { PendingCalls.append(QStringLiteral("nCrButtonClick")); }
+void TfrmMain::nCrLabelClick(QObject*) { PendingCalls.append(QStringLiteral("nCrLabelClick")); }
+void TfrmMain::nCrEditClick(QObject*) { PendingCalls.append(QStringLiteral("nCrEditClick")); }
+void TfrmMain::nCrMemoClick(QObject*) { PendingCalls.append(QStringLiteral("nCrMemoClick")); }
+void TfrmMain::nCrRichEditClick(QObject*) { PendingCalls.append(QStringLiteral("nCrRichEditClick")); }
+void TfrmMain::nCrCheckBoxClick(QObject*) { PendingCalls.append(QStringLiteral("nCrCheckBoxClick")); }
+void TfrmMain::nCrRadioButtonClick(QObject*) { PendingCalls.append(QStringLiteral("nCrRadioButtonClick")); }
+void TfrmMain::nCrComboBoxClick(QObject*) { PendingCalls.append(QStringLiteral("nCrComboBoxClick")); }
+void TfrmMain::nCrListBoxClick(QObject*) { PendingCalls.append(QStringLiteral("nCrListBoxClick")); }
+void TfrmMain::nCrGroupBoxClick(QObject*) { PendingCalls.append(QStringLiteral("nCrGroupBoxClick")); }
+void TfrmMain::nCrImageClick(QObject*) { PendingCalls.append(QStringLiteral("nCrImageClick")); }
+void TfrmMain::nCrTrayIconClick(QObject*) { PendingCalls.append(QStringLiteral("nCrTrayIconClick")); }
+void TfrmMain::nCrShapeClick(QObject*) { PendingCalls.append(QStringLiteral("nCrShapeClick")); }
+void TfrmMain::nCrBevelClick(QObject*) { PendingCalls.append(QStringLiteral("nCrBevelClick")); }
+void TfrmMain::nCrOpenDialogClick(QObject*) { PendingCalls.append(QStringLiteral("nCrOpenDialogClick")); }
+void TfrmMain::nCrSaveDialogClick(QObject*) { PendingCalls.append(QStringLiteral("nCrSaveDialogClick")); }
+void TfrmMain::nsIfelseClick(QObject*) { PendingCalls.append(QStringLiteral("nsIfelseClick")); }
+void TfrmMain::nsWhileClick(QObject*) { PendingCalls.append(QStringLiteral("nsWhileClick")); }
+void TfrmMain::nsRepeatClick(QObject*) { PendingCalls.append(QStringLiteral("nsRepeatClick")); }
+void TfrmMain::nsWsprintfClick(QObject*) { PendingCalls.append(QStringLiteral("nsWsprintfClick")); }
+void TfrmMain::nsMessageBoxClick(QObject*) { PendingCalls.append(QStringLiteral("nsMessageBoxClick")); }
+void TfrmMain::nFindAPIClick(QObject*) { PendingCalls.append(QStringLiteral("nFindAPIClick")); }
+void TfrmMain::nsLowerCaseClick(QObject*) { PendingCalls.append(QStringLiteral("nsLowerCaseClick")); }
+void TfrmMain::nsUpperCaseClick(QObject*) { PendingCalls.append(QStringLiteral("nsUpperCaseClick")); }
+void TfrmMain::nsInvertCaseClick(QObject*) { PendingCalls.append(QStringLiteral("nsInvertCaseClick")); }
+void TfrmMain::nsBigFLetCaseClick(QObject*) { PendingCalls.append(QStringLiteral("nsBigFLetCaseClick")); }
+void TfrmMain::nsAddCharLeftClick(QObject*) { PendingCalls.append(QStringLiteral("nsAddCharLeftClick")); }
+void TfrmMain::nsAddCharRightClick(QObject*) { PendingCalls.append(QStringLiteral("nsAddCharRightClick")); }
+void TfrmMain::nsDelCharLeftClick(QObject*) { PendingCalls.append(QStringLiteral("nsDelCharLeftClick")); }
+void TfrmMain::nsDelCharRightClick(QObject*) { PendingCalls.append(QStringLiteral("nsDelCharRightClick")); }
+void TfrmMain::nsDelSpLeftClick(QObject*) { PendingCalls.append(QStringLiteral("nsDelSpLeftClick")); }
+void TfrmMain::nsDelSpRightClick(QObject*) { PendingCalls.append(QStringLiteral("nsDelSpRightClick")); }
+void TfrmMain::pAddCommentClick(QObject*) { PendingCalls.append(QStringLiteral("pAddCommentClick")); }
+void TfrmMain::pDelCommentClick(QObject*) { PendingCalls.append(QStringLiteral("pDelCommentClick")); }
+void TfrmMain::nFindClick(QObject*) { PendingCalls.append(QStringLiteral("nFindClick")); }
+void TfrmMain::nFindNextClick(QObject*) { PendingCalls.append(QStringLiteral("nFindNextClick")); }
+void TfrmMain::nReplaceClick(QObject*) { PendingCalls.append(QStringLiteral("nReplaceClick")); }
+void TfrmMain::nGoToClick(QObject*) { PendingCalls.append(QStringLiteral("nGoToClick")); }
+void TfrmMain::nCompileClick(QObject*) { PendingCalls.append(QStringLiteral("nCompileClick")); }
+void TfrmMain::nCompileDOSClick(QObject*) { PendingCalls.append(QStringLiteral("nCompileDOSClick")); }
+void TfrmMain::nRunClick(QObject*) { PendingCalls.append(QStringLiteral("nRunClick")); }
+void TfrmMain::nSavePrFilesClick(QObject*) { PendingCalls.append(QStringLiteral("nSavePrFilesClick")); }
+void TfrmMain::nOpenPrFolderClick(QObject*) { PendingCalls.append(QStringLiteral("nOpenPrFolderClick")); }
+void TfrmMain::nTerminatePrClick(QObject*) { PendingCalls.append(QStringLiteral("nTerminatePrClick")); }
+void TfrmMain::nVarEditClick(QObject*) { PendingCalls.append(QStringLiteral("nVarEditClick")); }
+void TfrmMain::nSavePosClick(QObject*) { PendingCalls.append(QStringLiteral("nSavePosClick")); }
+void TfrmMain::nStandartPropertiesClick(QObject*) { PendingCalls.append(QStringLiteral("nStandartPropertiesClick")); }
+void TfrmMain::pBringToFrontClick(QObject*) { PendingCalls.append(QStringLiteral("pBringToFrontClick")); }
+void TfrmMain::pSendToBackClick(QObject*) { PendingCalls.append(QStringLiteral("pSendToBackClick")); }
+void TfrmMain::pShowCtrlClick(QObject*) { PendingCalls.append(QStringLiteral("pShowCtrlClick")); }
+void TfrmMain::pFindCtrlClick(QObject*) { PendingCalls.append(QStringLiteral("pFindCtrlClick")); }
+void TfrmMain::pDeleteClick(QObject*) { PendingCalls.append(QStringLiteral("pDeleteClick")); }
+void TfrmMain::nOpenPrFilesClick(QObject*) { PendingCalls.append(QStringLiteral("nOpenPrFilesClick")); }
 void TfrmMain::ProcessEnded(quintptr) {}
 void TfrmMain::RefreshSource() {}
 

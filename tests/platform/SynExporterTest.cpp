@@ -41,6 +41,8 @@ const QColor kBlockBackground("#FFFFE0");
 const QColor kWindow("#102030");
 const QColor kBlack("#000000");
 
+std::string Shown(const QByteArray& out) { return out.toStdString(); }
+
 QByteArray Export(SynExporter& e, const QStringList& lines, const SynUniSyn* h = nullptr) {
     e.ExportAll(lines, h);
     return e.Output();
@@ -143,12 +145,12 @@ TEST_P(SynExporterFormats, RunsHaveTheirAttributesColourAndStyle) {
     const QByteArray out = Export(*e, {"mov", ";note"}, &h);
     const QString keyword = Ref(out, kKeyword);
     const QString comment = Ref(out, kComment);
-    ASSERT_FALSE(keyword.isEmpty()) << out.toStdString();
-    ASSERT_FALSE(comment.isEmpty()) << out.toStdString();
-    EXPECT_TRUE(out.contains(Run(GetParam().boldRun, "mov", keyword))) << out.toStdString();
-    EXPECT_TRUE(out.contains(Run(GetParam().italicUnderlineRun, ";note", comment))) << out.toStdString();
+    ASSERT_FALSE(keyword.isEmpty()) << Shown(out);
+    ASSERT_FALSE(comment.isEmpty()) << Shown(out);
+    EXPECT_TRUE(out.contains(Run(GetParam().boldRun, "mov", keyword))) << Shown(out);
+    EXPECT_TRUE(out.contains(Run(GetParam().italicUnderlineRun, ";note", comment))) << Shown(out);
     // Only colours in use are declared.
-    EXPECT_TRUE(Ref(out, kBlock).isEmpty()) << out.toStdString();
+    EXPECT_TRUE(Ref(out, kBlock).isEmpty()) << Shown(out);
 }
 
 TEST_P(SynExporterFormats, RealSchemeColoursKeywords) {
@@ -160,16 +162,16 @@ TEST_P(SynExporterFormats, RealSchemeColoursKeywords) {
         if (a.name == "Directive")
             directive = a.foreground;
     ASSERT_TRUE(directive.isValid());
-    EXPECT_TRUE(out.contains(Run(GetParam().boldRun, ".code", Ref(out, directive)))) << out.toStdString();
+    EXPECT_TRUE(out.contains(Run(GetParam().boldRun, ".code", Ref(out, directive)))) << Shown(out);
 }
 
 TEST_P(SynExporterFormats, BlockStateCarriesAcrossLines) {
     const QByteArray out = Export(*e, {"x/*open", "inside", "*/mov"}, &h);
     const QString block = Ref(out, kBlock);
-    ASSERT_FALSE(block.isEmpty()) << out.toStdString();
-    EXPECT_TRUE(out.contains(Run(GetParam().colorRun, "inside", block))) << out.toStdString();
+    ASSERT_FALSE(block.isEmpty()) << Shown(out);
+    EXPECT_TRUE(out.contains(Run(GetParam().colorRun, "inside", block))) << Shown(out);
     // After the range closes the keyword is a keyword again.
-    EXPECT_TRUE(out.contains(Run(GetParam().boldRun, "mov", Ref(out, kKeyword)))) << out.toStdString();
+    EXPECT_TRUE(out.contains(Run(GetParam().boldRun, "mov", Ref(out, kKeyword)))) << Shown(out);
 }
 
 TEST_P(SynExporterFormats, BackgroundsOnlyWhenWanted) {
@@ -178,33 +180,44 @@ TEST_P(SynExporterFormats, BackgroundsOnlyWhenWanted) {
 
     const QByteArray without = Export(*e, lines, &h);
     for (const char* word : GetParam().backgroundWords)
-        EXPECT_FALSE(without.contains(word)) << word << "\n" << without.toStdString();
-    EXPECT_TRUE(Ref(without, kBlockBackground).isEmpty()) << without.toStdString();
-    EXPECT_TRUE(Ref(without, kWindow).isEmpty()) << without.toStdString();
+        EXPECT_FALSE(without.contains(word)) << word << "\n" << Shown(without);
+    EXPECT_TRUE(Ref(without, kBlockBackground).isEmpty()) << Shown(without);
+    EXPECT_TRUE(Ref(without, kWindow).isEmpty()) << Shown(without);
 
     e->SetUseBackground(true);
     const QByteArray with = Export(*e, lines, &h);
     const QString background = Ref(with, kBlockBackground);
     const QString window = Ref(with, kWindow);
-    ASSERT_FALSE(background.isEmpty()) << with.toStdString();
-    ASSERT_FALSE(window.isEmpty()) << with.toStdString();
-    EXPECT_TRUE(with.contains(Run(GetParam().backgroundRun, "/*open", Ref(with, kBlock), background)))
-        << with.toStdString();
-    EXPECT_TRUE(with.contains(Run(GetParam().windowColor, "", Ref(with, kBlack), window))) << with.toStdString();
+    ASSERT_FALSE(background.isEmpty()) << Shown(with);
+    ASSERT_FALSE(window.isEmpty()) << Shown(with);
+    const QByteArray run = Run(GetParam().backgroundRun, "/*open", Ref(with, kBlock), background);
+    EXPECT_TRUE(with.contains(run)) << Shown(with);
+    EXPECT_TRUE(with.contains(Run(GetParam().windowColor, "", Ref(with, kBlack), window)))
+        << Shown(with);
+}
+
+TEST_P(SynExporterFormats, AdjacentTokensOfOneLookMakeOneRun) {
+    const QByteArray out = Export(*e, {"/*a*//*b*/"}, &h);
+    EXPECT_TRUE(out.contains(Run(GetParam().colorRun, "/*a*//*b*/", Ref(out, kBlock))))
+        << Shown(out);
 }
 
 TEST_P(SynExporterFormats, NoOrDisabledHighlighterGivesPlainText) {
+    // A scheme whose Default has a look of its own, which a disabled scheme must not lend.
+    QString scheme = QString::fromLatin1(kScheme);
+    scheme.replace("[Attributes]\n", "[Attributes]\nDefault=#404040,,bold\n");
+    h.LoadFromText(scheme, "export.hgl");
     const QStringList lines = {"mov ;note", "/*open"};
     const QByteArray plain = Export(*e, lines, nullptr);
-    EXPECT_TRUE(Ref(plain, kKeyword).isEmpty()) << plain.toStdString();
-    EXPECT_FALSE(plain.contains(Run(GetParam().boldRun, "mov", Ref(plain, kKeyword)))) << plain.toStdString();
+    EXPECT_TRUE(Ref(plain, kKeyword).isEmpty()) << Shown(plain);
+    EXPECT_TRUE(Ref(plain, QColor("#404040")).isEmpty()) << Shown(plain);
     h.SetEnabled(false);
     EXPECT_EQ(Export(*e, lines, &h), plain);
 }
 
 TEST_P(SynExporterFormats, ExportReplacesTheEarlierOutput) {
     const QByteArray once = Export(*e, {"mov", "first"}, &h);
-    Export(*e, {"other text"}, nullptr);
+    Export(*e, {";other"}, &h);  // other colours: none of them may stay declared
     EXPECT_FALSE(e->Output().contains("first"));
     EXPECT_EQ(Export(*e, {"mov", "first"}, &h), once);
 }
@@ -213,21 +226,21 @@ TEST_P(SynExporterFormats, ExportReplacesTheEarlierOutput) {
 
 TEST(SynExporterHTML, IsAFragmentWithEscapedMarkup) {
     const QByteArray out = Export(SynExporterHTML(), {"a<b & c", "x=\"y\">"});
-    EXPECT_TRUE(out.contains("a&lt;b &amp; c")) << out.toStdString();
-    EXPECT_TRUE(out.contains("x=&quot;y&quot;&gt;")) << out.toStdString();
+    EXPECT_TRUE(out.contains("a&lt;b &amp; c")) << Shown(out);
+    EXPECT_TRUE(out.contains("x=&quot;y&quot;&gt;")) << Shown(out);
     for (const char* tag : {"<html", "<head", "<body"})
         EXPECT_FALSE(out.contains(tag)) << tag;
-    EXPECT_TRUE(out.contains("<pre")) << out.toStdString();
-    EXPECT_TRUE(out.contains("font-family:'Courier New'")) << out.toStdString();
-    EXPECT_TRUE(out.contains("font-size:13px")) << out.toStdString();
+    EXPECT_TRUE(out.contains("<pre")) << Shown(out);
+    EXPECT_TRUE(out.contains("font-family:'Courier New'")) << Shown(out);
+    EXPECT_TRUE(out.contains("font-size:13px")) << Shown(out);
 }
 
 TEST(SynExporterHTML, NonAsciiBecomesNumericReferences) {
     const QByteArray out = Export(SynExporterHTML(), {QString::fromUtf8("; Привет € 😀")});
     EXPECT_TRUE(out.contains("; &#1055;&#1088;&#1080;&#1074;&#1077;&#1090; &#8364; &#128512;"))
-        << out.toStdString();
+        << Shown(out);
     for (const char c : out)
-        ASSERT_LT(static_cast<unsigned char>(c), 0x80) << out.toStdString();
+        ASSERT_LT(static_cast<unsigned char>(c), 0x80) << Shown(out);
 }
 
 // --- RTF
@@ -235,10 +248,10 @@ TEST(SynExporterHTML, NonAsciiBecomesNumericReferences) {
 TEST(SynExporterRTF, HeaderNamesTheCodePageFontAndSize) {
     SynExporterRTF e;
     const QByteArray out = Export(e, {"x"});
-    EXPECT_TRUE(out.startsWith("{\\rtf1")) << out.toStdString();
-    EXPECT_TRUE(out.contains("\\ansicpg1251")) << out.toStdString();
-    EXPECT_TRUE(out.contains("{\\fonttbl{\\f0")) << out.toStdString();
-    EXPECT_TRUE(out.contains("Courier New;}")) << out.toStdString();
+    EXPECT_TRUE(out.startsWith("{\\rtf1")) << Shown(out);
+    EXPECT_TRUE(out.contains("\\ansicpg1251")) << Shown(out);
+    EXPECT_TRUE(out.contains("{\\fonttbl{\\f0")) << Shown(out);
+    EXPECT_TRUE(out.contains("Courier New;}")) << Shown(out);
 
     // \fs counts half-points; pixels count at 96 per inch.
     struct Size {
@@ -254,8 +267,8 @@ TEST(SynExporterRTF, HeaderNamesTheCodePageFontAndSize) {
             f.setPointSizeF(s.points);
         e.SetFont(f);
         const QByteArray sized = Export(e, {"x"});
-        EXPECT_TRUE(sized.contains(s.fs)) << s.fs << "\n" << sized.toStdString();
-        EXPECT_TRUE(sized.contains("Lucida Console;}")) << sized.toStdString();
+        EXPECT_TRUE(sized.contains(s.fs)) << s.fs << "\n" << Shown(sized);
+        EXPECT_TRUE(sized.contains("Lucida Console;}")) << Shown(sized);
     }
 }
 
@@ -276,7 +289,7 @@ TEST(SynExporterRTF, TextIsEscaped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const QByteArray out = Export(SynExporterRTF(), {QString::fromUtf8(c.text)});
-        EXPECT_TRUE(out.contains(QByteArray("{\\cf1 ") + c.rtf + "}\\par")) << out.toStdString();
+        EXPECT_TRUE(out.contains(QByteArray("{\\cf1 ") + c.rtf + "}\\par")) << Shown(out);
     }
 }
 
@@ -294,7 +307,7 @@ TEST(SynExporterRTF, GroupsBalanceWhateverTheText) {
         if (depth == 0)
             closedAt = i;
     }
-    EXPECT_EQ(closedAt, out.lastIndexOf('}')) << out.toStdString();
+    EXPECT_EQ(closedAt, out.lastIndexOf('}')) << Shown(out);
 }
 
 // --- LaTeX
@@ -305,9 +318,9 @@ TEST(SynExporterTeX, DocumentDeclaresItsPackagesAndTitle) {
     const QByteArray out = Export(e, {"x"});
     for (const char* part : {"\\documentclass{article}", "\\usepackage[cp1251]{inputenc}",
                              "\\usepackage{color}", "\\begin{document}", "\\end{document}"})
-        EXPECT_TRUE(out.contains(part)) << part << "\n" << out.toStdString();
+        EXPECT_TRUE(out.contains(part)) << part << "\n" << Shown(out);
     EXPECT_TRUE(out.contains("\\title{" + EncodeCp1251(QString::fromUtf8("Файл\\_1.asm}"))))
-        << out.toStdString();
+        << Shown(out);
 }
 
 TEST(SynExporterTeX, SpecialsBlanksAndTabsKeepTheirLook) {
@@ -328,16 +341,16 @@ TEST(SynExporterTeX, SpecialsBlanksAndTabsKeepTheirLook) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const QByteArray out = Export(SynExporterTeX(), {QString::fromUtf8(c.text)});
-        EXPECT_TRUE(out.contains(QByteArray("\r\n") + c.tex + "\\par\r\n")) << out.toStdString();
+        EXPECT_TRUE(out.contains(QByteArray("\r\n") + c.tex + "\\par\r\n")) << Shown(out);
     }
 }
 
 TEST(SynExporterTeX, TextIsWindows1251AndEmptyLinesShow) {
     const QByteArray out = Export(SynExporterTeX(), {QString::fromUtf8("; Строка"), ""});
     EXPECT_TRUE(out.contains(";~" + EncodeCp1251(QString::fromUtf8("Строка")) + "\\par\r\n"))
-        << out.toStdString();
+        << Shown(out);
     EXPECT_FALSE(out.contains(QString::fromUtf8("Строка").toUtf8()));
-    EXPECT_TRUE(out.contains("\r\n\\mbox{}\\par\r\n")) << out.toStdString();
+    EXPECT_TRUE(out.contains("\r\n\\mbox{}\\par\r\n")) << Shown(out);
 }
 
 // --- Saving

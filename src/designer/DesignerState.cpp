@@ -1,0 +1,53 @@
+#include "designer/DesignerState.h"
+
+namespace qx {
+
+QString SelectedCtrlName;
+QStringList BorderStylePickList;
+QStringList FormStylePickList;
+QStringList PositionPickList;
+QStringList BorderIconsPickList;
+QStringList DesignBoolPickList;
+QStringList DesignRestoreOnPickList;
+QStringList DesignShapeTypePickList;
+QStringList DesignPenStylePickList;
+QStringList DesignBrushStylePickList;
+QStringList DesignInnerBorderPickList;
+QStringList DesignOuterBorderPickList;
+QStringList DesignBorderTypePickList;
+std::unique_ptr<IniFile> ProjectIniReader;
+int FrameHeight = 30;
+
+void InitDesignerState(const QString& appDir) {
+    SelectedCtrlName.clear();
+    for (QStringList* list : {&BorderStylePickList, &FormStylePickList, &PositionPickList, &BorderIconsPickList,
+                              &DesignBoolPickList, &DesignRestoreOnPickList, &DesignShapeTypePickList,
+                              &DesignPenStylePickList, &DesignBrushStylePickList, &DesignInnerBorderPickList,
+                              &DesignOuterBorderPickList, &DesignBorderTypePickList})
+        list->clear();
+    ProjectIniReader = std::make_unique<IniFile>(appDir + QStringLiteral("\\project.ini"));
+    FrameHeight = 30;
+}
+
+void FillDesignerPickLists() {
+    BorderStylePickList = {"WS_POPUP", "Single", "WS_SIZEBOX", "WS_EX_TOOLWINDOW", "SizeToolWindow"};
+    FormStylePickList = {"0", "WS_EX_TOPMOST"};
+    PositionPickList = {"Designed", "DesktopCenter", "LeftBottom", "RightBottom", "CenterBottom"};
+    BorderIconsPickList = {"WS_SYSMENU", "WS_SYSMENU or WS_MINIMIZEBOX", "WS_SYSMENU or WS_MAXIMIZEBOX",
+                           "WS_SYSMENU or WS_MINIMIZEBOX or WS_MAXIMIZEBOX", "0"};
+    DesignBoolPickList = {"True", "False"};
+    DesignRestoreOnPickList = {"WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONDOWN",
+                               "WM_RBUTTONDBLCLK", "WM_RBUTTONDOWN", "WM_RBUTTONUP"};
+    DesignShapeTypePickList = {"Ellipse", "Rectangle"};
+    DesignPenStylePickList = {"PS_SOLID", "PS_DASH", "PS_DOT", "PS_DASHDOT", "PS_DASHDOTDOT", "PS_NULL",
+                              "PS_INSIDEFRAME"};
+    DesignBrushStylePickList = {"BS_DIBPATTERN", "BS_DIBPATTERNPT", "BS_HATCHED", "BS_NULL", "BS_PATTERN", "BS_SOLID"};
+    DesignInnerBorderPickList = {"BDR_RAISEDINNER", "BDR_SUNKENINNER"};
+    DesignOuterBorderPickList = {"BDR_RAISEDOUTER", "BDR_SUNKENOUTER"};
+    DesignBorderTypePickList = {"BF_ADJUST", "BF_BOTTOM", "BF_BOTTOMLEFT", "BF_BOTTOMRIGHT", "BF_DIAGONAL",
+                                "BF_DIAGONAL_ENDBOTTOMLEFT", "BF_DIAGONAL_ENDBOTTOMRIGHT", "BF_DIAGONAL_ENDTOPLEFT",
+                                "BF_DIAGONAL_ENDTOPRIGHT", "BF_FLAT", "BF_LEFT", "BF_MIDDLE", "BF_MONO", "BF_RECT",
+                                "BF_RIGHT", "BF_SOFT", "BF_TOP", "BF_TOPLEFT", "BF_TOPRIGHT"};
+}
+
+}  // namespace qx

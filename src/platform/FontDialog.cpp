@@ -1,0 +1,81 @@
+#include "platform/FontDialog.h"
+
+#include <QFontDialog>
+
+#include <cmath>
+
+namespace qx {
+
+namespace {
+struct Hook {
+    bool installed = false;
+    QList<std::optional<FontRecord>> answers;
+    QList<FontRecord> presets;
+};
+Hook& TheHook() {
+    static Hook h;
+    return h;
+}
+
+// The chosen face, size and styles over the preset; the colour stays.
+FontRecord Chosen(const FontRecord& preset, const FontRecord& choice) {
+    FontRecord f = choice;
+    f.color = preset.color;
+    return f;
+}
+}  // namespace
+
+QFont FontRecord::ToQFont() const {
+    QFont f(name);
+    if (size > 0)
+        f.setPointSize(size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setStrikeOut(strikeOut);
+    return f;
+}
+
+FontRecord FontRecord::FromQFont(const QFont& font, const QColor& color) {
+    FontRecord r;
+    r.name = font.family();
+    if (font.pointSizeF() > 0)
+        r.size = int(std::lround(font.pointSizeF()));
+    else if (font.pixelSize() > 0)
+        r.size = int(std::lround(font.pixelSize() * 72.0 / 96.0));
+    r.bold = font.bold();
+    r.italic = font.italic();
+    r.underline = font.underline();
+    r.strikeOut = font.strikeOut();
+    r.color = color;
+    return r;
+}
+
+bool FontDialog::Execute(QWidget* owner) {
+    Hook& hook = TheHook();
+    if (hook.installed) {
+        hook.presets.append(Font);
+        const std::optional<FontRecord> a = hook.answers.isEmpty() ? std::nullopt : hook.answers.takeFirst();
+        if (!a)
+            return false;
+        Font = Chosen(Font, *a);
+        return true;
+    }
+    QFontDialog dlg(Font.ToQFont(), owner);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    Font = Chosen(Font, FontRecord::FromQFont(dlg.selectedFont()));
+    return true;
+}
+
+void FontDialog::InstallHook() {
+    TheHook() = Hook{};
+    TheHook().installed = true;
+}
+void FontDialog::UninstallHook() { TheHook() = Hook{}; }
+void FontDialog::QueueAnswer(std::optional<FontRecord> answer) { TheHook().answers.append(std::move(answer)); }
+int FontDialog::ExecutedCount() { return int(TheHook().presets.size()); }
+const QList<FontRecord>& FontDialog::Presets() { return TheHook().presets; }
+FontRecord FontDialog::LastPreset() { return TheHook().presets.isEmpty() ? FontRecord{} : TheHook().presets.last(); }
+
+}  // namespace qx
