@@ -18,7 +18,7 @@ QStringList InnerBorderPickList;
 QStringList OuterBorderPickList;
 QStringList BorderTypePickList;
 
-std::unique_ptr<IniFile> ProjectIni;
+std::unique_ptr<DesignStore> ProjectIni;
 std::unique_ptr<IniFile> SettingsIni;
 
 QStringList CommandLineArguments;
@@ -61,7 +61,7 @@ void InitMainUnit(const QString& appDir, const QStringList& arguments) {
     NextControlID = 0;
     NextImageID = 8191;
     TrayIconCreated = false;
-    ProjectIni = std::make_unique<IniFile>(AppFile(QStringLiteral("project.ini")));
+    ProjectIni = std::make_unique<DesignStore>(AppFile(QStringLiteral("project.ini")));
     SettingsIni = std::make_unique<IniFile>(AppFile(QStringLiteral("Quarrix.ini")));
 }
 

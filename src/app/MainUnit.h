@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/DesignStore.h"
 #include "platform/IniFile.h"
 
 namespace qx {
@@ -27,7 +28,7 @@ extern QStringList InnerBorderPickList;
 extern QStringList OuterBorderPickList;
 extern QStringList BorderTypePickList;
 
-extern std::unique_ptr<IniFile> ProjectIni;   // AppDir\project.ini, the working design store
+extern std::unique_ptr<DesignStore> ProjectIni;  // AppDir\project.ini, the working design store
 extern std::unique_ptr<IniFile> SettingsIni;  // AppDir\Quarrix.ini
 
 // The command-line arguments after the program name.

@@ -70,12 +70,18 @@ void TShape::SetPenStyle(Qt::PenStyle s) {
     update();
 }
 
+void TShape::SetInsideFrame(bool on) {
+    m_insideFrame = on;
+    update();
+}
+
 void TShape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QPen pen(m_pen, m_penWidth, m_penStyle);
     p.setPen(m_penStyle == Qt::NoPen ? Qt::NoPen : pen);
     p.setBrush(m_brushClear ? QBrush(Qt::NoBrush) : QBrush(m_brush));
-    const int half = m_penWidth / 2;
+    // A wide pen is centred on the outline; inside the frame it stays within the bounds.
+    const int half = m_insideFrame ? m_penWidth / 2 + m_penWidth % 2 : m_penWidth / 2;
     QRect r = rect().adjusted(half, half, -half - 1, -half - 1);
     if (m_type == Type::Square || m_type == Type::RoundSquare || m_type == Type::Circle) {
         const int side = std::min(r.width(), r.height());

@@ -121,6 +121,9 @@ public:
     void SetPenWidth(int w);
     Qt::PenStyle PenStyle() const { return m_penStyle; }
     void SetPenStyle(Qt::PenStyle s);
+    // The outline lies inside the bounds however wide the pen.
+    bool InsideFrame() const { return m_insideFrame; }
+    void SetInsideFrame(bool on);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -132,6 +135,7 @@ private:
     QColor m_pen = Qt::black;
     int m_penWidth = 1;
     Qt::PenStyle m_penStyle = Qt::SolidLine;
+    bool m_insideFrame = false;
 };
 
 }  // namespace qx

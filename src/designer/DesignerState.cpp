@@ -15,7 +15,7 @@ QStringList DesignBrushStylePickList;
 QStringList DesignInnerBorderPickList;
 QStringList DesignOuterBorderPickList;
 QStringList DesignBorderTypePickList;
-std::unique_ptr<IniFile> ProjectIniReader;
+std::unique_ptr<DesignStore> ProjectIniReader;
 int FrameHeight = 30;
 
 void InitDesignerState(const QString& appDir) {
@@ -25,7 +25,7 @@ void InitDesignerState(const QString& appDir) {
                               &DesignPenStylePickList, &DesignBrushStylePickList, &DesignInnerBorderPickList,
                               &DesignOuterBorderPickList, &DesignBorderTypePickList})
         list->clear();
-    ProjectIniReader = std::make_unique<IniFile>(appDir + QStringLiteral("\\project.ini"));
+    ProjectIniReader = std::make_unique<DesignStore>(appDir + QStringLiteral("\\project.ini"));
     FrameHeight = 30;
 }
 

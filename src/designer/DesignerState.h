@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/IniFile.h"
+#include "platform/DesignStore.h"
 
 namespace qx {
 
@@ -28,7 +28,7 @@ extern QStringList DesignOuterBorderPickList;
 extern QStringList DesignBorderTypePickList;
 
 // A second access object on AppDir\project.ini; the sheets read through it, nothing writes.
-extern std::unique_ptr<IniFile> ProjectIniReader;
+extern std::unique_ptr<DesignStore> ProjectIniReader;
 
 // The surface's outer height less its client height less 4.
 extern int FrameHeight;

@@ -141,7 +141,7 @@ void TfrmFormEdit::RegisterDesignedControl(QWidget* control, ControlKind kind) {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
         area->viewport()->installEventFilter(m_filter);
     if (auto* edit = qobject_cast<QLineEdit*>(control); edit && kind == ControlKind::Edit)
-        connect(edit, &QLineEdit::textEdited, this, [this, control] { EditChange(control); });
+        connect(edit, &QLineEdit::textChanged, this, [this, control] { EditChange(control); });
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
         connect(memo, &QPlainTextEdit::textChanged, this, [this, control] { MemoChange(control); });
     else if (auto* rich = qobject_cast<QTextEdit*>(control))
@@ -463,12 +463,12 @@ void TfrmFormEdit::EndMoveWithoutSheet(const QString& name) {
 
 void TfrmFormEdit::ImageMouseUp(QObject* sender, int, int) {
     EndMoveWithoutSheet(sender->objectName());
-    ShowControlProperties(sender->objectName());
+    FillSheet(static_cast<QWidget*>(sender), SheetSource::Surface, /*imageDefault=*/QString());
 }
 
 void TfrmFormEdit::DialogsMouseUp(QObject* sender, int, int) {
     EndMoveWithoutSheet(sender->objectName());
-    ShowControlProperties(sender->objectName());
+    FillSheet(static_cast<QWidget*>(sender), SheetSource::Surface, QString());
 }
 
 void TfrmFormEdit::trayiconClick(QObject*) { ShowHandlesFor(trayicon); }
@@ -481,7 +481,7 @@ void TfrmFormEdit::trayiconMouseMove(QObject*, int x, int y) {
 
 void TfrmFormEdit::trayiconMouseUp(QObject*, int, int) {
     EndMoveWithoutSheet(QStringLiteral("trayicon"));
-    ShowControlProperties(QStringLiteral("trayicon"));
+    FillSheet(trayicon, SheetSource::Surface, QString());
 }
 
 // ---------------------------------------------------------------- family handlers
@@ -497,14 +497,20 @@ void TfrmFormEdit::LabelDblClick(QObject* sender) { Q_UNUSED(sender); }
 void TfrmFormEdit::LabelMouseDown(QObject* sender, int x, int y) { BeginMove(sender->objectName(), x, y); }
 void TfrmFormEdit::LabelMouseMove(QObject* sender, int x, int y) { if (MoveActive) TrackMove(sender->objectName(), x, y, true); }
 void TfrmFormEdit::LabelMouseUp(QObject* sender, int x, int y) { Q_UNUSED(x); Q_UNUSED(y); FinishMove(sender->objectName()); }
-void TfrmFormEdit::EditChange(QObject* sender) { ShowControlProperties(sender->objectName()); }
+void TfrmFormEdit::EditChange(QObject* sender) {
+    if (!SheetBeingApplied)
+        ShowControlProperties(sender->objectName());
+}
 void TfrmFormEdit::EditEnter(QObject* sender) { ShowHandlesFor(sender); }
 void TfrmFormEdit::EditExit(QObject* sender) { Q_UNUSED(sender); HideSizeHandles(); }
 void TfrmFormEdit::EditKeyDown(QObject* sender, int key) { DesignKeyDown(static_cast<QWidget*>(sender), key); }
 void TfrmFormEdit::EditMouseDown(QObject* sender, int x, int y) { BeginMove(sender->objectName(), x, y); }
 void TfrmFormEdit::EditMouseMove(QObject* sender, int x, int y) { if (MoveActive) TrackMove(sender->objectName(), x, y, true); }
 void TfrmFormEdit::EditMouseUp(QObject* sender, int x, int y) { Q_UNUSED(x); Q_UNUSED(y); FinishMove(sender->objectName()); }
-void TfrmFormEdit::MemoChange(QObject* sender) { ShowControlProperties(sender->objectName()); }
+void TfrmFormEdit::MemoChange(QObject* sender) {
+    if (!SheetBeingApplied)
+        ShowControlProperties(sender->objectName());
+}
 void TfrmFormEdit::MemoEnter(QObject* sender) { ShowHandlesFor(sender); }
 void TfrmFormEdit::MemoExit(QObject* sender) { Q_UNUSED(sender); HideSizeHandles(); }
 void TfrmFormEdit::MemoKeyDown(QObject* sender, int key) { DesignKeyDown(static_cast<QWidget*>(sender), key); }
@@ -902,7 +908,6 @@ void TfrmFormEdit::FormClick(QObject*) {
     HideSizeHandles();
 }
 
-void TfrmFormEdit::ShowControlProperties(const QString& name) { SheetRequests.append(name); }
 
 void TfrmFormEdit::FormShow() { frmMain->nFormEd->setChecked(true); }
 

@@ -181,7 +181,16 @@ public:
     // Handlers whose work comes with the inspector's sheets, the palette and the source
     // stubs; until then they record or do nothing.
     void ShowControlProperties(const QString& name);
+    // Where a sheet's stored values and pick lists come from: the surface's own handlers
+    // read through ProjectIniReader with the designer's lists, the list's show command
+    // through ProjectIni with the main window's lists.
+    enum class SheetSource { Surface, ShowCommand };
+    // Fills the sheet of a designed control in its kind's layout.
+    void FillSheet(QWidget* control, SheetSource source, const QString& imageDefault);
+    // Names whose sheets were filled, the latest last (the last few only).
     QStringList SheetRequests;
+    // True while the apply step sets a control, so its change handlers leave the sheet.
+    bool SheetBeingApplied = false;
 
     bool MoveActive = false;
     bool ResizeActive = false;

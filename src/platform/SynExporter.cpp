@@ -41,6 +41,9 @@ void SynExporter::ExportAll(const QStringList& lines, const SynUniSyn* highlight
     }
     if (styles.isEmpty())
         styles.append(m_plain);
+    // The bytes that open and close a run of each attribute, made on its first run.
+    QVector<QByteArray> opens(styles.size()), closes(styles.size());
+    QVector<bool> made(styles.size(), false);
 
     m_colors.clear();
     m_colorIndex.clear();
@@ -65,10 +68,14 @@ void SynExporter::ExportAll(const QStringList& lines, const SynUniSyn* highlight
         auto flush = [&] {
             if (runEnd <= runStart)
                 return;
-            const RunStyle& style = styles[runAttribute];
-            BeginRun(body, style);
+            if (!made[runAttribute]) {
+                BeginRun(opens[runAttribute], styles[runAttribute]);
+                EndRun(closes[runAttribute], styles[runAttribute]);
+                made[runAttribute] = true;
+            }
+            body.append(opens[runAttribute]);
             AppendText(body, QStringView(line).mid(runStart, runEnd - runStart));
-            EndRun(body, style);
+            body.append(closes[runAttribute]);
         };
         auto add = [&](int start, int end, int attribute) {
             if (end <= start)
@@ -129,18 +136,23 @@ double SynExporter::FontPoints() const {
 }
 
 void SynExporter::AppendNumber(QByteArray& out, qint64 n) {
-    if (n < 0) {
-        out.append('-');
-        n = -n;
-    }
     char digits[24];
+    out.append(digits, WriteNumber(digits, n) - digits);
+}
+
+char* SynExporter::WriteNumber(char* p, qint64 n) {
+    quint64 u = n < 0 ? 0 - quint64(n) : quint64(n);
+    if (n < 0)
+        *p++ = '-';
+    char digits[20];
     int count = 0;
     do {
-        digits[count++] = char('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
+        digits[count++] = char('0' + u % 10);
+        u /= 10;
+    } while (u > 0);
     while (count > 0)
-        out.append(digits[--count]);
+        *p++ = digits[--count];
+    return p;
 }
 
 void SynExporter::AppendHexColor(QByteArray& out, const QColor& color) {
@@ -149,6 +161,12 @@ void SynExporter::AppendHexColor(QByteArray& out, const QColor& color) {
         out.append(kHex[c >> 4]);
         out.append(kHex[c & 15]);
     }
+}
+
+char* SynExporter::Extend(QByteArray& out, qsizetype most) {
+    const qsizetype size = out.size();
+    out.resize(size + most);  // grows the capacity geometrically, so appending stays linear
+    return out.data() + size;
 }
 
 bool SynExporter::IsAscii(QStringView text) {

@@ -15,6 +15,9 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
+#include <cstddef>
+
 namespace qx {
 
 class SynUniSyn;
@@ -66,7 +69,10 @@ protected:
     // may still add colours of its own here). The footer follows the body.
     virtual void WriteHeader(QByteArray& out) = 0;
     virtual void WriteFooter(QByteArray& out) = 0;
-    // A run of one line's text in one look: BeginRun, AppendText, EndRun.
+    // A run of one line's text in one look: BeginRun, AppendText, EndRun. What BeginRun
+    // and EndRun write depends on the style and the settings only: the base asks for it
+    // once per attribute and export (colours thus count as used from the first run of
+    // their attribute) and repeats the bytes for every run.
     virtual void BeginRun(QByteArray& out, const RunStyle& style) = 0;
     virtual void AppendText(QByteArray& out, QStringView text) = 0;
     virtual void EndRun(QByteArray& out, const RunStyle& style) = 0;
@@ -82,11 +88,21 @@ protected:
     // The font size in points; a pixel size counts at 96 pixels per inch (13 px = 9.75 pt).
     double FontPoints() const;
 
-    // Appends a decimal number / a colour as "rrggbb" (lower-case hex).
+    // Appends / writes a decimal number (at most 20 bytes); a colour as "rrggbb".
     static void AppendNumber(QByteArray& out, qint64 n);
+    static char* WriteNumber(char* p, qint64 n);
     static void AppendHexColor(QByteArray& out, const QColor& color);
     // Whether every character is below 0x80 (then a character is its own byte).
     static bool IsAscii(QStringView text);
+    // Room for at most `most` bytes at the end of out, to write straight into; Trim()
+    // then cuts out back to the end of what was written.
+    static char* Extend(QByteArray& out, qsizetype most);
+    static void Trim(QByteArray& out, const char* end) { out.resize(end - out.constData()); }
+    // Writes a string literal (without its terminating zero).
+    template <std::size_t N>
+    static char* Put(char* p, const char (&literal)[N]) {
+        return std::copy_n(literal, N - 1, p);
+    }
 
 private:
     QString m_title = QStringLiteral("Untitled");

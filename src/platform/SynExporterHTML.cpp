@@ -2,6 +2,7 @@
 // has no <head> to hold it.
 #include "platform/SynExporterHTML.h"
 
+
 namespace qx {
 
 void SynExporterHTML::WriteHeader(QByteArray& out) {
@@ -69,29 +70,30 @@ void SynExporterHTML::WriteLineBreak(QByteArray& out) {
 
 void SynExporterHTML::AppendText(QByteArray& out, QStringView text) {
     const qsizetype n = text.size();
+    char* p = Extend(out, n * 10);  // the longest form of a character: &#1114111;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
         switch (c) {
         case u'<':
-            out.append("&lt;");
+            p = Put(p, "&lt;");
             continue;
         case u'>':
-            out.append("&gt;");
+            p = Put(p, "&gt;");
             continue;
         case u'&':
-            out.append("&amp;");
+            p = Put(p, "&amp;");
             continue;
         case u'"':
-            out.append("&quot;");
+            p = Put(p, "&quot;");
             continue;
         case u'\t':
-            out.append('\t');
+            *p++ = '\t';
             continue;
         default:
             break;
         }
         if (c >= 0x20 && c < 0x7f) {
-            out.append(char(c));
+            *p++ = char(c);
             continue;
         }
         char32_t code = c;
@@ -101,10 +103,11 @@ void SynExporterHTML::AppendText(QByteArray& out, QStringView text) {
         } else if (QChar::isSurrogate(c)) {
             code = 0xFFFD;  // half a pair is no character
         }
-        out.append("&#");
-        AppendNumber(out, code);
-        out.append(';');
+        p = Put(p, "&#");
+        p = WriteNumber(p, code);
+        *p++ = ';';
     }
+    Trim(out, p);
 }
 
 }  // namespace qx

@@ -13,11 +13,13 @@ namespace qx {
 
 namespace {
 
-void AppendHexByte(QByteArray& out, unsigned char b) {
+char* WriteHexByte(char* p, unsigned char b) {
     static const char kHex[] = "0123456789abcdef";
-    out.append("\\'");
-    out.append(kHex[b >> 4]);
-    out.append(kHex[b & 15]);
+    *p++ = '\\';
+    *p++ = '\'';
+    *p++ = kHex[b >> 4];
+    *p++ = kHex[b & 15];
+    return p;
 }
 
 }  // namespace
@@ -81,8 +83,9 @@ void SynExporterRTF::AppendText(QByteArray& out, QStringView text) {
     // characters; the encoder turns each character (a surrogate pair: the pair) into one
     // byte, '?' when the code page lacks it.
     const QByteArray bytes = IsAscii(text) ? QByteArray() : EncodeCp1251(text.toString());
-    qsizetype b = 0;
     const qsizetype n = text.size();
+    char* p = Extend(out, n * 9);  // the longest form of a character: \u-12345?
+    qsizetype b = 0;
     for (qsizetype i = 0; i < n; ++i, ++b) {
         const char16_t c = text[i].unicode();
         if (c < 0x80) {
@@ -90,36 +93,38 @@ void SynExporterRTF::AppendText(QByteArray& out, QStringView text) {
             case u'\\':
             case u'{':
             case u'}':
-                out.append('\\');
-                out.append(char(c));
+                *p++ = '\\';
+                *p++ = char(c);
                 break;
             case u'\t':
-                out.append("\\tab ");
+                p = Put(p, "\\tab ");
                 break;
             default:
                 if (c < 0x20 || c == 0x7f)
-                    AppendHexByte(out, static_cast<unsigned char>(c));
+                    p = WriteHexByte(p, static_cast<unsigned char>(c));
                 else
-                    out.append(char(c));
+                    *p++ = char(c);
             }
             continue;
         }
         const char byte = b < bytes.size() ? bytes[b] : '?';
         if (byte != '?') {
-            AppendHexByte(out, static_cast<unsigned char>(byte));
+            p = WriteHexByte(p, static_cast<unsigned char>(byte));
             continue;
         }
         // Outside the code page: the UTF-16 unit(s) as signed 16-bit \u with '?' for
         // readers without Unicode.
         const bool pair = QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate();
         for (int k = 0; k < (pair ? 2 : 1); ++k) {
-            out.append("\\u");
-            AppendNumber(out, qint16(text[i + k].unicode()));
-            out.append('?');
+            *p++ = '\\';
+            *p++ = 'u';
+            p = WriteNumber(p, qint16(text[i + k].unicode()));
+            *p++ = '?';
         }
         if (pair)
             ++i;
     }
+    Trim(out, p);
 }
 
 }  // namespace qx

@@ -4,6 +4,7 @@
 // Colours are named qxa, qxb, ... after their index in UsedColors().
 #include "platform/SynExporterTeX.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Cp1251.h"
@@ -96,7 +97,6 @@ void SynExporterTeX::WriteFooter(QByteArray& out) {
 }
 
 void SynExporterTeX::BeginRun(QByteArray& out, const RunStyle& style) {
-    m_lineHasText = true;
     if (style.background.isValid()) {
         out.append("\\colorbox{");
         AppendColorName(out, style.background);
@@ -130,6 +130,7 @@ void SynExporterTeX::WriteLineBreak(QByteArray& out) {
 }
 
 void SynExporterTeX::AppendText(QByteArray& out, QStringView text) {
+    m_lineHasText = true;  // a run is never empty
     AppendEscaped(out, text, true);
 }
 
@@ -140,48 +141,51 @@ void SynExporterTeX::AppendEscaped(QByteArray& out, QStringView text, bool keepB
     const QByteArray bytes = ascii ? QByteArray() : EncodeCp1251(text.toString());
     const qsizetype n = ascii ? text.size() : bytes.size();
     auto at = [&](qsizetype i) { return ascii ? char(text[i].unicode()) : bytes[i]; };
+    // The longest form of a character: \textasciicircum{}, or a TAB's blanks.
+    char* p = Extend(out, n * std::max(18, m_tabWidth));
     for (qsizetype i = 0; i < n; ++i) {
         const char c = at(i);
         if (keepBlanks)
             ++m_column;
         switch (c) {
         case '\\':
-            out.append("\\textbackslash{}");
+            p = Put(p, "\\textbackslash{}");
             break;
         case '{': case '}': case '$': case '&': case '#': case '%': case '_':
-            out.append('\\');
-            out.append(c);
+            *p++ = '\\';
+            *p++ = c;
             break;
         case '^':
-            out.append("\\textasciicircum{}");
+            p = Put(p, "\\textasciicircum{}");
             break;
         case '~':
-            out.append("\\textasciitilde{}");
+            p = Put(p, "\\textasciitilde{}");
             break;
         case ' ':
-            out.append(keepBlanks ? '~' : ' ');
+            *p++ = keepBlanks ? '~' : ' ';
             break;
         case '\t':
             if (!keepBlanks) {
-                out.append(' ');
+                *p++ = ' ';
                 break;
             }
-            out.append('~');
+            *p++ = '~';
             while (m_column % m_tabWidth != 0) {
-                out.append('~');
+                *p++ = '~';
                 ++m_column;
             }
             break;
         default:
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-                out.append('?');
+                *p++ = '?';
                 break;
             }
-            out.append(c);
+            *p++ = c;
             if (LigatureFirst(c) && i + 1 < n && LigatureSecond(at(i + 1)))
-                out.append("{}");
+                p = Put(p, "{}");
         }
     }
+    Trim(out, p);
 }
 
 }  // namespace qx

@@ -157,7 +157,7 @@ void TValueListEditor::SetStrings(const QStringList& lines) {
     m_grid->setRowCount(0);
     const int n = int(lines.size());
     m_grid->setRowCount(n);
-    m_rows.assign(n, RowInfo{});
+    m_rows.resize(n);
     for (int row = 0; row < n; ++row) {
         const QString& line = lines.at(row);
         const qsizetype eq = line.indexOf(u'=');

@@ -498,10 +498,6 @@ void TfrmMain::FormDestroy() {
     FreeSharedLists();
 }
 
-void TfrmMain::nApplyPropClick(QObject* sender) {
-    ++ApplyPropCalls;
-    LastApplyPropSender = sender;
-}
 
 // ---------------------------------------------------------------- tool windows
 

@@ -57,7 +57,6 @@ void TfrmMain::nSavePosClick(QObject*) { PendingCalls.append(QStringLiteral("nSa
 void TfrmMain::nStandartPropertiesClick(QObject*) { PendingCalls.append(QStringLiteral("nStandartPropertiesClick")); }
 void TfrmMain::pBringToFrontClick(QObject*) { PendingCalls.append(QStringLiteral("pBringToFrontClick")); }
 void TfrmMain::pSendToBackClick(QObject*) { PendingCalls.append(QStringLiteral("pSendToBackClick")); }
-void TfrmMain::pShowCtrlClick(QObject*) { PendingCalls.append(QStringLiteral("pShowCtrlClick")); }
 void TfrmMain::pFindCtrlClick(QObject*) { PendingCalls.append(QStringLiteral("pFindCtrlClick")); }
 void TfrmMain::pDeleteClick(QObject*) { PendingCalls.append(QStringLiteral("pDeleteClick")); }
 void TfrmMain::nOpenPrFilesClick(QObject*) { PendingCalls.append(QStringLiteral("nOpenPrFilesClick")); }

@@ -74,9 +74,10 @@ TEST_F(StartupTest, SharedStateAfterStart) {
     EXPECT_EQ(NextControlID, 0);
     EXPECT_EQ(NextImageID, 8191);
     EXPECT_FALSE(TrayIconCreated);
-    // Opening the INI objects touched no file.
-    EXPECT_FALSE(QFile::exists(AppPath("project.ini")));
+    // Opening the INI objects touched no file; the design store comes into being with the
+    // start-up apply of the default form sheet.
     EXPECT_FALSE(QFile::exists(AppPath("Quarrix.ini")));
+    EXPECT_EQ(ProjectIni->ReadString("Form", "Name", ""), QStringLiteral("Form"));
     EXPECT_EQ(ApplicationTitle(), QStringLiteral("Quarrix"));
 }
 

@@ -183,10 +183,10 @@ TEST_F(DesignSurfaceTest, ArrowKeysMoveByEightAndRebuildTheSheet) {
     }
     EXPECT_EQ(frmFormEdit->SheetRequests, (QStringList{"edit1", "edit1", "edit1"}));
     EXPECT_EQ(Pos(frmFormEdit->sLeftTop), handle);
-    frmFormEdit->SheetRequests.clear();
-    frmMain->PendingCalls.clear();
     edit->setText("abc");
     edit->setCursorPosition(0);
+    frmFormEdit->SheetRequests.clear();
+    frmMain->PendingCalls.clear();
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     QCoreApplication::sendEvent(edit, &del);
     EXPECT_EQ(frmMain->PendingCalls, QStringList{"pDeleteClick"});

@@ -113,6 +113,7 @@ TEST_F(FormSheetTest, FormClickOnAnEmptyStore) {
     SelectedCtrlName = "button7";
     frmObjInspector->ListBox->addItem("button1");
     frmObjInspector->ListBox->setCurrentRow(0);
+    Sheet()->SetStrings({"Name=ghost1"});  // a sheet whose apply writes nothing
     QFile::remove(AppPath("project.ini"));
     frmFormEdit->FormClick(frmMain);
     const QStringList rows = Sheet()->Strings();
@@ -153,6 +154,7 @@ TEST_F(FormSheetTest, SheetReadsTheStoreThroughItsOwnReader) {
     EXPECT_EQ(ProjectIniReader->ReadString("Form", "Caption", "X"), QString());
     WriteFile(AppPath("project.ini"), {"[Form]", "BorderStyle=WS_POPUP"});
     EXPECT_EQ(ProjectIniReader->ReadString("form", "borderstyle", "x"), QStringLiteral("WS_POPUP"));
+    Sheet()->SetStrings({"Name=ghost1"});
     frmFormEdit->FormClick(frmMain);
     EXPECT_EQ(Sheet()->Value(1), QStringLiteral("WS_POPUP"));
 }
@@ -257,17 +259,18 @@ TEST_F(FormSheetTest, ShapeColourWritesTheRowAndTheShape) {
 
 TEST_F(FormSheetTest, ListClickAndPopupNeedASelectedLine) {
     Start();
-    frmMain->PendingCalls.clear();
+    SelectedCtrlName = "before";
     frmObjInspector->ListBoxClick();
     EXPECT_FALSE(frmObjInspector->ListBoxContextPopup());
     frmObjInspector->ListBox->addItem("button1");
     EXPECT_FALSE(frmObjInspector->ListBoxContextPopup());
     frmObjInspector->ListBoxClick();
-    EXPECT_TRUE(frmMain->PendingCalls.isEmpty());
+    EXPECT_EQ(SelectedCtrlName, QStringLiteral("before"));
+    EXPECT_TRUE(Boxes().isEmpty());
     frmObjInspector->ListBox->setCurrentRow(0);
     EXPECT_TRUE(frmObjInspector->ListBoxContextPopup());
-    frmObjInspector->ListBoxClick();
-    EXPECT_EQ(frmMain->PendingCalls, QStringList{"pShowCtrlClick"});
+    frmObjInspector->ListBoxClick();  // the show command takes the selected name
+    EXPECT_EQ(SelectedCtrlName, QStringLiteral("button1"));
 }
 
 TEST_F(FormSheetTest, InspectorPlacementAndToggle) {

@@ -62,6 +62,9 @@ protected:
         window = std::make_unique<QWidget>();
         sheet = new TValueListEditor(window.get());
         sheet->resize(300, 200);
+        // Next in the window's focus chain, where a hidden editor's focus would drift to.
+        beside = new QLineEdit(window.get());
+        beside->move(0, 210);
         sheet->SetDefaultRowHeight(16);
         sheet->SetColWidths(81, 94);
         sheet->SetStrings(kProps);
@@ -99,6 +102,7 @@ protected:
     TValueListEditor* sheet = nullptr;
     std::unique_ptr<QWidget> other;
     QLineEdit* otherField = nullptr;
+    QLineEdit* beside = nullptr;
     int exits = 0;
     int buttonClicks = 0;
     std::vector<int> keys;
@@ -339,6 +343,9 @@ TEST_F(ValueListEditorTest, ReadOnlyRowBlocksTypingButTakesAPick) {
         EXPECT_EQ(sheet->Value(1), QStringLiteral("OK"));
         EXPECT_EQ(sheet->EditorLine()->text(), QStringLiteral("OK"));
         EXPECT_EQ(sheet->Row(), 1);  // typed letters do not jump to another row
+        sheet->EditorLine()->insert(QStringLiteral("q"));
+        EXPECT_EQ(sheet->Value(1), QStringLiteral("OK"));
+        EXPECT_EQ(sheet->EditorLine()->text(), QStringLiteral("OK"));
 
         if (c.pickList.isEmpty()) {
             EXPECT_EQ(sheet->PickBox(), nullptr);
@@ -436,9 +443,7 @@ TEST_F(ValueListEditorTest, LeavingTheSheetFiresOnExitOnce) {
     FocusSheet();
     ASSERT_TRUE(FocusInSheet());
     // A widget beside the sheet in its own window counts as leaving too.
-    QLineEdit beside(window.get());
-    beside.show();
-    beside.setFocus();
+    beside->setFocus();
     Pump();
     EXPECT_EQ(exits, 2);
 }

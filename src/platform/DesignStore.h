@@ -1,0 +1,31 @@
+#pragma once
+// Access to the working design store, project.ini: an INI file whose values may hold
+// line breaks and backslashes (a memo's text, a file path). Writes escape "\" as "\\",
+// CR as "\r" and LF as "\n", and reads turn them back, so a value always stays one line
+// of the file; a value without these characters is written exactly as it is.
+#include "platform/IniFile.h"
+
+namespace qx {
+
+class DesignStore {
+public:
+    explicit DesignStore(QString fileName) : m_ini(std::move(fileName)) {}
+
+    const QString& FileName() const { return m_ini.FileName(); }
+
+    QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    int ReadInteger(const QString& section, const QString& key, int def) const;
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    void WriteInteger(const QString& section, const QString& key, int value);
+    QStringList ReadSection(const QString& section) const { return m_ini.ReadSection(section); }
+    bool SectionExists(const QString& section) const { return m_ini.SectionExists(section); }
+    bool ValueExists(const QString& section, const QString& key) const { return m_ini.ValueExists(section, key); }
+
+    static QString Escape(const QString& value);
+    static QString Unescape(const QString& stored);
+
+private:
+    IniFile m_ini;
+};
+
+}  // namespace qx
