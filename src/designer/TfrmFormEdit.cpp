@@ -130,6 +130,11 @@ void TfrmFormEdit::SetOuterGeometry(int left, int top, int width, int height) {
     const int dw = frame.width() - this->width(), dh = frame.height() - this->height();
     move(left, top);
     resize(width - dw, height - dh);
+    // A hidden window has no frame yet: the outer size is set again once it is shown.
+    if (isVisible())
+        m_wantedOuter.reset();
+    else
+        m_wantedOuter = QRect(left, top, width, height);
 }
 
 // ---------------------------------------------------------------- registry
@@ -909,7 +914,13 @@ void TfrmFormEdit::FormClick(QObject*) {
 }
 
 
-void TfrmFormEdit::FormShow() { frmMain->nFormEd->setChecked(true); }
+void TfrmFormEdit::FormShow() {
+    frmMain->nFormEd->setChecked(true);
+    if (m_wantedOuter) {
+        const QRect r = *m_wantedOuter;
+        SetOuterGeometry(r.x(), r.y(), r.width(), r.height());
+    }
+}
 
 void TfrmFormEdit::FormClose(CloseAction& action) {
     frmMain->nFormEd->setChecked(false);

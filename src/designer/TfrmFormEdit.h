@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QPointer>
 
+#include <optional>
+
 #include "designer/DesignedControls.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
@@ -230,7 +232,8 @@ private:
     int m_color;
     bool m_showHint = false;
     QString m_hintText;
-    QPointer<QWidget> m_dockFloat;  // the combo box's parent while it is dragged
+    QPointer<QWidget> m_dockFloat;
+    std::optional<QRect> m_wantedOuter;  // the combo box's parent while it is dragged
 };
 
 extern TfrmFormEdit* frmFormEdit;

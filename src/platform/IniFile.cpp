@@ -1,10 +1,21 @@
 // INI files read on every call and rewritten whole on every write. The lines of the
 // file are the only model: a write changes or inserts the lines it must and leaves
 // every other line as it was.
+//
+// A call reads the bytes once, decodes them once (one character per byte) and looks at
+// the lines as views into that text, so finding a key allocates nothing per line. A
+// write copies the bytes of the lines it keeps and encodes only the lines it makes;
+// since every byte decodes to its own character and back, that is the same file as
+// encoding all the lines again.
 #include "platform/IniFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringView>
+
+#include <cstring>
+#include <vector>
 
 #include "platform/Cp1251.h"
 #include "platform/Exceptions.h"
@@ -14,13 +25,13 @@ namespace qx {
 
 namespace {
 
-bool SameName(const QString& a, const QString& b) {
+bool SameName(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // "[Name]" -> Name (trimmed). A "[" without "]" still opens a section named by the rest.
-bool ParseHeader(const QString& line, QString* name) {
-    const QString t = line.trimmed();
+bool ParseHeader(QStringView line, QStringView* name) {
+    const QStringView t = line.trimmed();
     if (!t.startsWith(u'['))
         return false;
     const qsizetype close = t.indexOf(u']', 1);
@@ -28,13 +39,18 @@ bool ParseHeader(const QString& line, QString* name) {
     return true;
 }
 
+bool IsHeader(QStringView line) {
+    const QStringView t = line.trimmed();
+    return t.startsWith(u'[');
+}
+
 // "key=value": the key trimmed, the value as it stands after the first "=".
 // Comments (";"), lines without "=" and lines with an empty key are no key lines.
-bool ParseKey(const QString& line, QString* key, QString* value = nullptr) {
+bool ParseKey(QStringView line, QStringView* key, QStringView* value = nullptr) {
     const qsizetype eq = line.indexOf(u'=');
     if (eq < 0)
         return false;
-    const QString k = line.left(eq).trimmed();
+    const QStringView k = line.left(eq).trimmed();
     if (k.isEmpty() || k.startsWith(u';') || k.startsWith(u'['))
         return false;
     *key = k;
@@ -43,20 +59,59 @@ bool ParseKey(const QString& line, QString* key, QString* value = nullptr) {
     return true;
 }
 
-bool IsHeader(const QString& line) {
-    QString unused;
-    return ParseHeader(line, &unused);
-}
+// The file as read: its bytes, their text, and where each line lies in both (a byte is
+// one character, so the offsets are the same). A line break is CR LF, LF or CR; a final
+// line break adds no line.
+class Lines {
+public:
+    Lines() = default;
+    explicit Lines(QByteArray bytes) : m_bytes(std::move(bytes)), m_text(DecodeCp1251(m_bytes)) {
+        const char* data = m_bytes.constData();
+        const qsizetype n = m_bytes.size();
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char c = data[i];
+            if (c != '\r' && c != '\n')
+                continue;
+            m_spans.push_back({start, i - start});
+            if (c == '\r' && i + 1 < n && data[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+        if (start < n)
+            m_spans.push_back({start, n - start});
+    }
+
+    qsizetype size() const { return qsizetype(m_spans.size()); }
+    bool isEmpty() const { return m_spans.empty(); }
+    QStringView operator[](qsizetype i) const {
+        return QStringView(m_text).mid(m_spans[i].start, m_spans[i].size);
+    }
+    // The bytes of the line, without its line break.
+    const char* Bytes(qsizetype i) const { return m_bytes.constData() + m_spans[i].start; }
+    qsizetype ByteCount(qsizetype i) const { return m_spans[i].size; }
+    qsizetype TotalBytes() const { return m_bytes.size(); }
+
+private:
+    struct Span {
+        qsizetype start;
+        qsizetype size;
+    };
+    QByteArray m_bytes;
+    QString m_text;
+    std::vector<Span> m_spans;
+};
 
 // The lines of the first section named `section`: [first, last) after its header.
 // Returns the header's index, or -1 when there is no such section.
-qsizetype FindSection(const QStringList& lines, const QString& section, qsizetype* last) {
-    QString name;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+qsizetype FindSection(const Lines& lines, QStringView section, qsizetype* last) {
+    QStringView name;
+    const qsizetype n = lines.size();
+    for (qsizetype i = 0; i < n; ++i) {
         if (!ParseHeader(lines[i], &name) || !SameName(name, section))
             continue;
         qsizetype end = i + 1;
-        while (end < lines.size() && !IsHeader(lines[end]))
+        while (end < n && !IsHeader(lines[end]))
             ++end;
         *last = end;
         return i;
@@ -65,8 +120,8 @@ qsizetype FindSection(const QStringList& lines, const QString& section, qsizetyp
 }
 
 // The index of the first line of the section holding `key`, or -1.
-qsizetype FindKey(const QStringList& lines, qsizetype first, qsizetype last, const QString& key) {
-    QString k;
+qsizetype FindKey(const Lines& lines, qsizetype first, qsizetype last, QStringView key) {
+    QStringView k;
     for (qsizetype i = first; i < last; ++i) {
         if (ParseKey(lines[i], &k) && SameName(k, key))
             return i;
@@ -74,40 +129,65 @@ qsizetype FindKey(const QStringList& lines, qsizetype first, qsizetype last, con
     return -1;
 }
 
-// A missing or unreadable file reads as empty.
-QStringList LoadForReading(const QString& fileName) {
-    if (!QFileInfo::exists(NativePath(fileName)))
-        return {};
-    try {
-        return ReadTextFileLines(fileName);
-    } catch (const EFileError&) {
-        return {};
-    }
-}
-
 [[noreturn]] void ThrowUnableToWrite(const QString& fileName) {
     throw EFileError(QStringLiteral("Unable to write to ") + fileName);
 }
 
-// The lines a write starts from. A file that exists but cannot be read is not replaced,
-// since rewriting it would lose what it holds.
-QStringList LoadForWriting(const QString& fileName) {
-    if (!QFileInfo::exists(NativePath(fileName)))
+// The file's lines; a missing file has none. A file that exists but cannot be read
+// (a folder, no permission) reads as empty, but a write refuses it: rewriting it would
+// lose what it holds.
+enum class Purpose { Reading, Writing };
+
+Lines Load(const QString& fileName, Purpose purpose) {
+    const QString native = NativePath(fileName);
+    const QFileInfo info(native);
+    if (!info.exists())
         return {};
-    try {
-        return ReadTextFileLines(fileName);
-    } catch (const EFileError&) {
-        ThrowUnableToWrite(fileName);
-    }
+    const auto unreadable = [&]() -> Lines {
+        if (purpose == Purpose::Writing)
+            ThrowUnableToWrite(fileName);
+        return {};
+    };
+    if (info.isDir())
+        return unreadable();
+    QFile file(native);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable();
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return unreadable();
+    return Lines(std::move(bytes));
 }
 
-void Save(const QString& fileName, const QStringList& lines) {
-    try {
-        WriteTextFileLines(fileName, lines);
-    } catch (const EFileError&) {
-        ThrowUnableToWrite(fileName);
+// The new content of a file: lines kept from the old one are copied as bytes, new ones
+// encoded; every line ends in CR LF.
+class Output {
+public:
+    explicit Output(const Lines& from, qsizetype extra = 0) : m_from(from) {
+        m_bytes.reserve(from.TotalBytes() + from.size() + extra + 64);
     }
-}
+    void Keep(qsizetype first, qsizetype last) {
+        for (qsizetype i = first; i < last; ++i) {
+            m_bytes.append(m_from.Bytes(i), m_from.ByteCount(i));
+            m_bytes.append("\r\n", 2);
+        }
+    }
+    void Add(const QString& line) {
+        m_bytes.append(EncodeCp1251(line));
+        m_bytes.append("\r\n", 2);
+    }
+    void Save(const QString& fileName) const {
+        try {
+            WriteFileAtomic(fileName, m_bytes);
+        } catch (const EFileError&) {
+            ThrowUnableToWrite(fileName);
+        }
+    }
+
+private:
+    const Lines& m_from;
+    QByteArray m_bytes;
+};
 
 void CheckNames(const QString& fileName, const QString& section, const QString& key,
                 const QString& value) {
@@ -182,15 +262,16 @@ bool ParseInteger(const QString& text, int* result) {
 IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
-    const QStringList lines = LoadForReading(m_fileName);
+    const Lines lines = Load(m_fileName, Purpose::Reading);
     qsizetype last = 0;
-    const qsizetype header = FindSection(lines, section.trimmed(), &last);
+    const qsizetype header = FindSection(lines, QStringView(section).trimmed(), &last);
     if (header < 0)
         return def;
-    QString k, v;
+    const QStringView wanted = QStringView(key).trimmed();
+    QStringView k, v;
     for (qsizetype i = header + 1; i < last; ++i) {
-        if (ParseKey(lines[i], &k, &v) && SameName(k, key.trimmed()))
-            return v;
+        if (ParseKey(lines[i], &k, &v) && SameName(k, wanted))
+            return v.toString();
     }
     return def;
 }
@@ -209,28 +290,34 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     CheckNames(m_fileName, section, key, value);
     const QString sec = section.trimmed();
     const QString k = key.trimmed();
-    QStringList lines = LoadForWriting(m_fileName);
+    const Lines lines = Load(m_fileName, Purpose::Writing);
+    Output out(lines, sec.size() + k.size() + value.size());
 
     qsizetype last = 0;
     const qsizetype header = FindSection(lines, sec, &last);
     if (header < 0) {
-        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
-            lines.append(QString());
-        lines.append(u'[' + sec + u']');
-        lines.append(k + u'=' + value);
+        out.Keep(0, lines.size());
+        if (!lines.isEmpty() && !lines[lines.size() - 1].trimmed().isEmpty())
+            out.Add(QString());
+        out.Add(u'[' + sec + u']');
+        out.Add(k + u'=' + value);
     } else if (const qsizetype at = FindKey(lines, header + 1, last, k); at >= 0) {
-        QString& line = lines[at];
-        line = line.left(line.indexOf(u'=') + 1) + value;
+        const QStringView line = lines[at];
+        out.Keep(0, at);
+        out.Add(line.left(line.indexOf(u'=') + 1).toString() + value);
+        out.Keep(at + 1, lines.size());
     } else {
         qsizetype insertAt = header + 1;
-        QString unused;
+        QStringView unused;
         for (qsizetype i = header + 1; i < last; ++i) {
             if (ParseKey(lines[i], &unused))
                 insertAt = i + 1;
         }
-        lines.insert(insertAt, k + u'=' + value);
+        out.Keep(0, insertAt);
+        out.Add(k + u'=' + value);
+        out.Keep(insertAt, lines.size());
     }
-    Save(m_fileName, lines);
+    out.Save(m_fileName);
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -243,17 +330,20 @@ void IniFile::WriteBool(const QString& section, const QString& key, bool value) 
 
 QStringList IniFile::ReadSection(const QString& section) const {
     QStringList keys;
-    const QStringList lines = LoadForReading(m_fileName);
+    const Lines lines = Load(m_fileName, Purpose::Reading);
     qsizetype last = 0;
-    const qsizetype header = FindSection(lines, section.trimmed(), &last);
+    const qsizetype header = FindSection(lines, QStringView(section).trimmed(), &last);
     if (header < 0)
         return keys;
     QSet<QString> seen;
-    QString k;
+    QStringView k;
     for (qsizetype i = header + 1; i < last; ++i) {
-        if (ParseKey(lines[i], &k) && !seen.contains(k.toCaseFolded())) {
-            seen.insert(k.toCaseFolded());
-            keys.append(k);
+        if (!ParseKey(lines[i], &k))
+            continue;
+        QString folded = k.toString().toCaseFolded();
+        if (!seen.contains(folded)) {
+            seen.insert(std::move(folded));
+            keys.append(k.toString());
         }
     }
     return keys;
@@ -261,12 +351,16 @@ QStringList IniFile::ReadSection(const QString& section) const {
 
 QStringList IniFile::ReadSections() const {
     QStringList sections;
+    const Lines lines = Load(m_fileName, Purpose::Reading);
     QSet<QString> seen;
-    QString name;
-    for (const QString& line : LoadForReading(m_fileName)) {
-        if (ParseHeader(line, &name) && !seen.contains(name.toCaseFolded())) {
-            seen.insert(name.toCaseFolded());
-            sections.append(name);
+    QStringView name;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!ParseHeader(lines[i], &name))
+            continue;
+        QString folded = name.toString().toCaseFolded();
+        if (!seen.contains(folded)) {
+            seen.insert(std::move(folded));
+            sections.append(name.toString());
         }
     }
     return sections;
@@ -274,17 +368,20 @@ QStringList IniFile::ReadSections() const {
 
 QStringList IniFile::ReadSectionValues(const QString& section) const {
     QStringList values;
-    const QStringList lines = LoadForReading(m_fileName);
+    const Lines lines = Load(m_fileName, Purpose::Reading);
     qsizetype last = 0;
-    const qsizetype header = FindSection(lines, section.trimmed(), &last);
+    const qsizetype header = FindSection(lines, QStringView(section).trimmed(), &last);
     if (header < 0)
         return values;
     QSet<QString> seen;
-    QString k, v;
+    QStringView k, v;
     for (qsizetype i = header + 1; i < last; ++i) {
-        if (ParseKey(lines[i], &k, &v) && !seen.contains(k.toCaseFolded())) {
-            seen.insert(k.toCaseFolded());
-            values.append(k + u'=' + v);
+        if (!ParseKey(lines[i], &k, &v))
+            continue;
+        QString folded = k.toString().toCaseFolded();
+        if (!seen.contains(folded)) {
+            seen.insert(std::move(folded));
+            values.append(k.toString() + u'=' + v.toString());
         }
     }
     return values;
@@ -292,47 +389,58 @@ QStringList IniFile::ReadSectionValues(const QString& section) const {
 
 bool IniFile::SectionExists(const QString& section) const {
     qsizetype last = 0;
-    return FindSection(LoadForReading(m_fileName), section.trimmed(), &last) >= 0;
+    return FindSection(Load(m_fileName, Purpose::Reading), QStringView(section).trimmed(), &last) >= 0;
 }
 
 bool IniFile::ValueExists(const QString& section, const QString& key) const {
-    const QStringList lines = LoadForReading(m_fileName);
+    const Lines lines = Load(m_fileName, Purpose::Reading);
     qsizetype last = 0;
-    const qsizetype header = FindSection(lines, section.trimmed(), &last);
-    return header >= 0 && FindKey(lines, header + 1, last, key.trimmed()) >= 0;
+    const qsizetype header = FindSection(lines, QStringView(section).trimmed(), &last);
+    return header >= 0 && FindKey(lines, header + 1, last, QStringView(key).trimmed()) >= 0;
 }
 
 void IniFile::EraseSection(const QString& section) {
-    QStringList lines = LoadForWriting(m_fileName);
-    const QString sec = section.trimmed();
+    const Lines lines = Load(m_fileName, Purpose::Writing);
+    const QStringView sec = QStringView(section).trimmed();
+    // Every occurrence goes, header and lines up to the next header, so the section is
+    // gone afterwards; lines before the first header belong to no section and stay.
+    Output out(lines);
     bool changed = false;
-    // Every occurrence goes, so the section is gone afterwards.
-    for (;;) {
-        qsizetype last = 0;
-        const qsizetype header = FindSection(lines, sec, &last);
-        if (header < 0)
-            break;
-        lines.remove(header, last - header);
-        changed = true;
+    bool erasing = false;
+    QStringView name;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (ParseHeader(lines[i], &name))
+            erasing = SameName(name, sec);
+        if (erasing)
+            changed = true;
+        else
+            out.Keep(i, i + 1);
     }
     if (changed)
-        Save(m_fileName, lines);
+        out.Save(m_fileName);
 }
 
 void IniFile::DeleteKey(const QString& section, const QString& key) {
-    QStringList lines = LoadForWriting(m_fileName);
+    const Lines lines = Load(m_fileName, Purpose::Writing);
     qsizetype last = 0;
-    const qsizetype header = FindSection(lines, section.trimmed(), &last);
+    const qsizetype header = FindSection(lines, QStringView(section).trimmed(), &last);
     if (header < 0)
         return;
-    bool changed = false;
     // Repeated lines of the key go too, or the next one would show through.
-    for (qsizetype at; (at = FindKey(lines, header + 1, last, key.trimmed())) >= 0; --last) {
-        lines.removeAt(at);
-        changed = true;
+    const QStringView wanted = QStringView(key).trimmed();
+    Output out(lines);
+    out.Keep(0, header + 1);
+    bool changed = false;
+    QStringView k;
+    for (qsizetype i = header + 1; i < last; ++i) {
+        if (ParseKey(lines[i], &k) && SameName(k, wanted))
+            changed = true;
+        else
+            out.Keep(i, i + 1);
     }
+    out.Keep(last, lines.size());
     if (changed)
-        Save(m_fileName, lines);
+        out.Save(m_fileName);
 }
 
 }  // namespace qx

@@ -60,11 +60,11 @@ class ValueListEditorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         window = std::make_unique<QWidget>();
-        sheet = new TValueListEditor(window.get());
-        sheet->resize(300, 200);
-        // Next in the window's focus chain, where a hidden editor's focus would drift to.
+        // First in the window's focus chain, where a hidden editor's focus would drift to.
         beside = new QLineEdit(window.get());
         beside->move(0, 210);
+        sheet = new TValueListEditor(window.get());
+        sheet->resize(300, 200);
         sheet->SetDefaultRowHeight(16);
         sheet->SetColWidths(81, 94);
         sheet->SetStrings(kProps);
