@@ -33,6 +33,12 @@ extern std::unique_ptr<DesignStore> ProjectIniReader;
 // The surface's outer height less its client height less 4.
 extern int FrameHeight;
 
+// The entries both the designer's and the main window's pick lists offer.
+const QStringList& BorderTypeEntries();
+const QStringList& PenStyleEntries();
+const QStringList& BrushStyleEntries();
+const QStringList& RestoreOnEntries();
+
 // The module's initialisation: empty lists and selection, the reader on the program
 // folder's project.ini.
 void InitDesignerState(const QString& appDir);

@@ -20,6 +20,7 @@ public:
     QStringList ReadSection(const QString& section) const { return m_ini.ReadSection(section); }
     bool SectionExists(const QString& section) const { return m_ini.SectionExists(section); }
     bool ValueExists(const QString& section, const QString& key) const { return m_ini.ValueExists(section, key); }
+    void EraseSection(const QString& section) { m_ini.EraseSection(section); }
 
     static QString Escape(const QString& value);
     static QString Unescape(const QString& stored);

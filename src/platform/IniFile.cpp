@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QStringView>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -163,20 +164,21 @@ Lines Load(const QString& fileName, Purpose purpose) {
 // encoded; every line ends in CR LF.
 class Output {
 public:
-    explicit Output(const Lines& from, qsizetype extra = 0) : m_from(from) {
-        m_bytes.reserve(from.TotalBytes() + from.size() + extra + 64);
+    explicit Output(const Lines& from) : m_from(from) {
+        // Room for every old line with a CR LF; only new lines can need more.
+        m_bytes.resize(from.TotalBytes() + 2 * from.size());
+        m_end = m_bytes.data();
     }
     void Keep(qsizetype first, qsizetype last) {
-        for (qsizetype i = first; i < last; ++i) {
-            m_bytes.append(m_from.Bytes(i), m_from.ByteCount(i));
-            m_bytes.append("\r\n", 2);
-        }
+        for (qsizetype i = first; i < last; ++i)
+            Put(m_from.Bytes(i), m_from.ByteCount(i));
     }
     void Add(const QString& line) {
-        m_bytes.append(EncodeCp1251(line));
-        m_bytes.append("\r\n", 2);
+        const QByteArray bytes = EncodeCp1251(line);
+        Put(bytes.constData(), bytes.size());
     }
-    void Save(const QString& fileName) const {
+    void Save(const QString& fileName) {
+        m_bytes.truncate(m_end - m_bytes.constData());
         try {
             WriteFileAtomic(fileName, m_bytes);
         } catch (const EFileError&) {
@@ -185,8 +187,22 @@ public:
     }
 
 private:
+    void Put(const char* data, qsizetype size) {
+        const qsizetype used = m_end - m_bytes.constData();
+        if (m_bytes.size() - used < size + 2) {
+            m_bytes.resize(std::max(2 * m_bytes.size(), used + size + 2));
+            m_end = m_bytes.data() + used;
+        }
+        if (size > 0)
+            std::memcpy(m_end, data, size_t(size));
+        m_end[size] = '\r';
+        m_end[size + 1] = '\n';
+        m_end += size + 2;
+    }
+
     const Lines& m_from;
     QByteArray m_bytes;
+    char* m_end = nullptr;  // the end of what is written so far
 };
 
 void CheckNames(const QString& fileName, const QString& section, const QString& key,
@@ -291,7 +307,7 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     const QString sec = section.trimmed();
     const QString k = key.trimmed();
     const Lines lines = Load(m_fileName, Purpose::Writing);
-    Output out(lines, sec.size() + k.size() + value.size());
+    Output out(lines);
 
     qsizetype last = 0;
     const qsizetype header = FindSection(lines, sec, &last);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Cp1251.h"
 #include "platform/Exceptions.h"
@@ -157,7 +158,7 @@ void TValueListEditor::SetStrings(const QStringList& lines) {
     m_grid->setRowCount(0);
     const int n = int(lines.size());
     m_grid->setRowCount(n);
-    m_rows.resize(n);
+    m_rows.assign(n, RowInfo{});
     for (int row = 0; row < n; ++row) {
         const QString& line = lines.at(row);
         const qsizetype eq = line.indexOf(u'=');

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "app/MainUnit.h"
+#include "designer/DesignerState.h"
 #include "platform/Exceptions.h"
 #include "platform/Convert.h"
 #include "platform/MessageBox.h"
@@ -436,17 +437,13 @@ void TfrmMain::FormCreate() {
 
     BoolPickList = {"True", "False"};
     AssociatePickList = {"WM_CREATE"};
-    RestoreOnPickList = {"WM_LBUTTONUP", "WM_LBUTTONDBLCLK", "WM_LBUTTONDOWN",
-                         "WM_RBUTTONDBLCLK", "WM_RBUTTONDOWN", "WM_RBUTTONUP"};
+    RestoreOnPickList = RestoreOnEntries();
     ShapeTypePickList = {"Circle", "Ellipse", "Rectangle", "RoundRect", "RoundSquare", "Square"};
-    PenStylePickList = {"PS_SOLID", "PS_DASH", "PS_DOT", "PS_DASHDOT", "PS_DASHDOTDOT", "PS_NULL", "PS_INSIDEFRAME"};
-    BrushStylePickList = {"BS_DIBPATTERN", "BS_DIBPATTERNPT", "BS_HATCHED", "BS_NULL", "BS_PATTERN", "BS_SOLID"};
+    PenStylePickList = PenStyleEntries();
+    BrushStylePickList = BrushStyleEntries();
     InnerBorderPickList = {"BDR_RAISEDINNER", "BDR_SUNKENINNER"};
     OuterBorderPickList = {"BDR_RAISEDOUTER", "BDR_SUNKENOUTER"};
-    BorderTypePickList = {"BF_ADJUST", "BF_BOTTOM", "BF_BOTTOMLEFT", "BF_BOTTOMRIGHT", "BF_DIAGONAL",
-                          "BF_DIAGONAL_ENDBOTTOMLEFT", "BF_DIAGONAL_ENDBOTTOMRIGHT", "BF_DIAGONAL_ENDTOPLEFT",
-                          "BF_DIAGONAL_ENDTOPRIGHT", "BF_FLAT", "BF_LEFT", "BF_MIDDLE", "BF_MONO", "BF_RECT",
-                          "BF_RIGHT", "BF_SOFT", "BF_TOP", "BF_TOPLEFT", "BF_TOPRIGHT"};
+    BorderTypePickList = BorderTypeEntries();
 }
 
 void TfrmMain::FormShow() {

@@ -2,6 +2,7 @@
 // RTF, HTML and LaTeX: a generated 5,000-line and 50,000-line source each.
 //
 //   cmake --build build --target quarrix_bench && ./build/quarrix_bench --benchmark_filter=Export
+//   (add --benchmark_repetitions=9 for the median and the fastest run of each)
 //
 // Goal: the output grows linearly, 50,000 lines within 12x the time of 5,000 lines;
 // the items_per_second column (lines per second) stays about the same for both sizes.
@@ -9,7 +10,8 @@
 
 #include <QStringList>
 
-#include <memory>
+#include <algorithm>
+#include <vector>
 
 #include "platform/SynExporterHTML.h"
 #include "platform/SynExporterRTF.h"
@@ -94,11 +96,20 @@ void BM_Export(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * e.Output().size());
 }
 
+// With repetitions the report adds the fastest one, the figure least disturbed by a
+// busy machine.
+double Fastest(const std::vector<double>& v) {
+    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+}
+
 }  // namespace
 
 BENCHMARK_TEMPLATE(BM_Export, qx::SynExporterRTF)
-    ->Name("BM_ExportRTF")->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+    ->Name("BM_ExportRTF")->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 BENCHMARK_TEMPLATE(BM_Export, qx::SynExporterHTML)
-    ->Name("BM_ExportHTML")->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+    ->Name("BM_ExportHTML")->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);
 BENCHMARK_TEMPLATE(BM_Export, qx::SynExporterTeX)
-    ->Name("BM_ExportTeX")->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+    ->Name("BM_ExportTeX")->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", Fastest);

@@ -1,0 +1,63 @@
+#include "designer/ValueDialogs.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+
+namespace qx {
+
+QString FormatByteCount(int count) {
+    const QString digits = QString::number(qAbs(qint64(count)));
+    QString out;
+    if (count < 0)
+        out += u'-';
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += u' ';
+        out += digits[i];
+    }
+    return out + QStringLiteral(" байт");
+}
+
+int SelectedIndex(const QListWidget* list) {
+    const QListWidgetItem* item = list->currentItem();
+    return item && item->isSelected() ? list->row(item) : -1;
+}
+
+void SelectIndex(QListWidget* list, int index) {
+    if (index < 0 || index >= list->count()) {
+        list->clearSelection();
+        list->setCurrentRow(-1);
+        return;
+    }
+    list->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    list->scrollToItem(list->item(index));
+}
+
+int IndexOfEntry(const QListWidget* list, const QString& text) {
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text() == text)
+            return i;
+    }
+    return -1;
+}
+
+void SetDialogFrame(QWidget* window, int width, int height, bool sizeable, bool maximise) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (maximise)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (!sizeable)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    window->setWindowFlags(flags);
+    if (sizeable)
+        window->resize(width, height);
+    else
+        window->setFixedSize(width, height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect desk = screen->availableGeometry();
+        window->move(desk.x() + (desk.width() - width) / 2, desk.y() + (desk.height() - height) / 2);
+    }
+}
+
+}  // namespace qx

@@ -1,0 +1,27 @@
+#pragma once
+// What the object inspector's value dialogs share: the size label's text, list
+// selection by position and their window frames.
+#include <QString>
+
+class QListWidget;
+class QWidget;
+
+namespace qx {
+
+// A file size for the size labels: the decimal digits with a blank before every group
+// of three counted from the right, then " байт" ("12 345 байт").
+QString FormatByteCount(int count);
+
+// The position of the list's selected entry; -1 when none is selected.
+int SelectedIndex(const QListWidget* list);
+// Selects the entry at index and makes it current; -1 (or a position out of range)
+// leaves no entry selected.
+void SelectIndex(QListWidget* list, int index);
+// The position of the entry with exactly this text; -1 when there is none.
+int IndexOfEntry(const QListWidget* list, const QString& text);
+
+// A value dialog's frame: caption with the system menu only, or a sizing border (and
+// the maximise button) when sizeable; client area width x height; centred on the desktop.
+void SetDialogFrame(QWidget* window, int width, int height, bool sizeable = false, bool maximise = false);
+
+}  // namespace qx
