@@ -433,7 +433,6 @@ void TfrmFormEdit::GroupBoxMouseDown(QObject* sender, int x, int y) {
     BeginMove(sender->objectName(), x, y);
 }
 
-void TfrmFormEdit::PlaceInGroupBox(QWidget*, int, int) {}
 
 void TfrmFormEdit::GroupBoxMouseMove(QObject* sender, int x, int y) {
     if (m_showHint && MoveActive)
@@ -972,8 +971,5 @@ void TfrmFormEdit::mouseMoveEvent(QMouseEvent* e) {
     TForm::mouseMoveEvent(e);
 }
 
-void TfrmFormEdit::mouseReleaseEvent(QMouseEvent* e) {
-    TForm::mouseReleaseEvent(e);
-}
 
 }  // namespace qx

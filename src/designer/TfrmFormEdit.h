@@ -85,6 +85,10 @@ public:
     void GroupBoxMouseDown(QObject* sender, int x, int y);
     // A palette button was down when a group box was pressed: the placement in the box.
     void PlaceInGroupBox(QWidget* box, int x, int y);
+    // The surface's mouse-up: places the armed palette kinds at the snapped point.
+    void FormMouseUp(int x, int y);
+    // Places the single tray icon at (p, q), or refuses a second one.
+    void PlaceTrayIcon(int p, int q);
     // The handlers of the designed controls, by family.
     void ButtonEnter(QObject* sender);
     void ButtonExit(QObject* sender);

@@ -1,5 +1,46 @@
 #include "designer/TfrmTextEdit.h"
 
+#include <QHBoxLayout>
+
+#include "designer/ValueDialogs.h"
+
 namespace qx {
+
 TfrmTextEdit* frmTextEdit = nullptr;
+
+TfrmTextEdit::TfrmTextEdit() : TForm(QStringLiteral("frmTextEdit")) {
+    SetCaption(QStringLiteral("Редактор текста"));
+    SetDialogFrame(this, 335, 259, true);
+
+    Memo = new QPlainTextEdit(this);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo->setMinimumSize(100, 60);
+    Memo->resize(313, 177);
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnClose = new QPushButton(QStringLiteral("Закрыть"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    btnClose->setShortcut(QKeySequence(Qt::Key_Escape));
+
+    auto* box = new QVBoxLayout;
+    box->setContentsMargins(11, 11, 11, 11);
+    box->addWidget(Memo, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnClose);
+    box->addLayout(buttons);
+    ClientLayout()->addLayout(box);
+
+    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+}
+
+void TfrmTextEdit::PresetText(const QString& value) {
+    QString text = value;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    Memo->setPlainText(text);
+}
+
 }  // namespace qx

@@ -1,4 +1,8 @@
 #pragma once
+// The text editor: the Text of a designed memo or rich edit, line by line.
+#include <QPlainTextEdit>
+#include <QPushButton>
+
 #include "platform/Form.h"
 
 namespace qx {
@@ -6,7 +10,18 @@ namespace qx {
 class TfrmTextEdit : public TForm {
     Q_OBJECT
 public:
-    TfrmTextEdit() : TForm(QStringLiteral("frmTextEdit")) { SetCaption(QStringLiteral("Text")); }
+    TfrmTextEdit();
+
+    // Components
+    QPlainTextEdit* Memo;
+    QPushButton* btnOK;
+    QPushButton* btnClose;
+
+    void btnCloseClick() { Hide(); }
+
+    // Puts a Text row's value into the memo: every CR LF (and a lone CR or LF) of the
+    // value starts a new line.
+    void PresetText(const QString& value);
 };
 
 extern TfrmTextEdit* frmTextEdit;

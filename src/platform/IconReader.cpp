@@ -147,8 +147,35 @@ bool ReadImageHeader(IconImageData& image) {
     return true;
 }
 
-// Decodes one image: a PNG as it is, a DIB wrapped into a one-image .ico file so that
-// the image reader applies its colour table, mask and alpha channel.
+// The AND mask decides what is transparent unless the image has an alpha channel of its
+// own (32 bits with any alpha that is not 0). bits has the plain 40-byte header.
+void ApplyMask(QImage& image, const QByteArray& bits, const DibLayout& dib) {
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    if (dib.bitCount == 32) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(line[x]) != 0)
+                    return;
+            }
+        }
+    }
+    const qint64 colorStride = ((qint64(dib.width) * dib.bitCount + 31) / 32) * 4;
+    const qint64 maskStride = ((qint64(dib.width) + 31) / 32) * 4;
+    const qint64 mask = 40 + qint64(dib.colors) * 4 + colorStride * dib.height;
+    const Bytes b(reinterpret_cast<const uchar*>(bits.constData()), bits.size());
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const qint64 row = mask + qint64(image.height() - 1 - y) * maskStride;  // bottom-up
+        for (int x = 0; x < image.width(); ++x) {
+            const bool clear = b.U8(row + x / 8) & (0x80 >> (x % 8));
+            line[x] = clear ? 0 : (line[x] | 0xFF000000u);
+        }
+    }
+}
+
+// Decodes one image: a PNG as it is, a DIB wrapped into a one-image .ico file for the
+// image reader, then masked.
 QImage DecodeImage(const IconImageData& image) {
     QImage out;
     if (image.png) {
@@ -186,7 +213,9 @@ QImage DecodeImage(const IconImageData& image) {
     PutU32(ico, quint32(bits.size()));
     PutU32(ico, 6 + 16);  // the image follows the one entry
     ico.append(bits);
-    out.loadFromData(ico, "ICO");
+    if (!out.loadFromData(ico, "ICO") || out.width() != dib.width || out.height() != dib.height)
+        return {};
+    ApplyMask(out, bits, dib);
     return out;
 }
 

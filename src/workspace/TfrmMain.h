@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "designer/DesignedControls.h"
 #include "platform/FileDialog.h"
 #include "platform/Form.h"
 
@@ -82,6 +83,12 @@ public:
     // The source refresh of nMASMClick; the generator fills it.
     void RefreshSource();
     void nOpenPrFilesClick(QObject* sender);
+    // The creation frames of the control families.
+    void CreateWindowedControl(ControlKind kind, QObject* sender);
+    void CreateFileDialog(ControlKind kind);
+    void CreatePaintedControl(ControlKind kind, QObject* sender);
+    // The jump from a designed button's double click to the body of its click branch.
+    void DesignButtonDblClick(QObject* sender);
     // Commands whose work comes with later parts of the program; each is wired to its item.
     void nsNewProjectClick(QObject* sender);
     void nsNewCodeClick(QObject* sender);

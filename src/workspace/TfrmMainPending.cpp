@@ -8,22 +8,6 @@ void TfrmMain::nsNewProjectClick(QObject*) { PendingCalls.append(QStringLiteral(
 void TfrmMain::nsNewCodeClick(QObject*) { PendingCalls.append(QStringLiteral("nsNewCodeClick")); }
 void TfrmMain::nSaveProjectClick(QObject*) { PendingCalls.append(QStringLiteral("nSaveProjectClick")); }
 void TfrmMain::nSaveProjectAsClick(QObject*) { PendingCalls.append(QStringLiteral("nSaveProjectAsClick")); }
-void TfrmMain::nCrButtonClick(QObject*) { PendingCalls.append(QStringLiteral("nCrButtonClick")); }
-void TfrmMain::nCrLabelClick(QObject*) { PendingCalls.append(QStringLiteral("nCrLabelClick")); }
-void TfrmMain::nCrEditClick(QObject*) { PendingCalls.append(QStringLiteral("nCrEditClick")); }
-void TfrmMain::nCrMemoClick(QObject*) { PendingCalls.append(QStringLiteral("nCrMemoClick")); }
-void TfrmMain::nCrRichEditClick(QObject*) { PendingCalls.append(QStringLiteral("nCrRichEditClick")); }
-void TfrmMain::nCrCheckBoxClick(QObject*) { PendingCalls.append(QStringLiteral("nCrCheckBoxClick")); }
-void TfrmMain::nCrRadioButtonClick(QObject*) { PendingCalls.append(QStringLiteral("nCrRadioButtonClick")); }
-void TfrmMain::nCrComboBoxClick(QObject*) { PendingCalls.append(QStringLiteral("nCrComboBoxClick")); }
-void TfrmMain::nCrListBoxClick(QObject*) { PendingCalls.append(QStringLiteral("nCrListBoxClick")); }
-void TfrmMain::nCrGroupBoxClick(QObject*) { PendingCalls.append(QStringLiteral("nCrGroupBoxClick")); }
-void TfrmMain::nCrImageClick(QObject*) { PendingCalls.append(QStringLiteral("nCrImageClick")); }
-void TfrmMain::nCrTrayIconClick(QObject*) { PendingCalls.append(QStringLiteral("nCrTrayIconClick")); }
-void TfrmMain::nCrShapeClick(QObject*) { PendingCalls.append(QStringLiteral("nCrShapeClick")); }
-void TfrmMain::nCrBevelClick(QObject*) { PendingCalls.append(QStringLiteral("nCrBevelClick")); }
-void TfrmMain::nCrOpenDialogClick(QObject*) { PendingCalls.append(QStringLiteral("nCrOpenDialogClick")); }
-void TfrmMain::nCrSaveDialogClick(QObject*) { PendingCalls.append(QStringLiteral("nCrSaveDialogClick")); }
 void TfrmMain::nsIfelseClick(QObject*) { PendingCalls.append(QStringLiteral("nsIfelseClick")); }
 void TfrmMain::nsWhileClick(QObject*) { PendingCalls.append(QStringLiteral("nsWhileClick")); }
 void TfrmMain::nsRepeatClick(QObject*) { PendingCalls.append(QStringLiteral("nsRepeatClick")); }
@@ -59,6 +43,7 @@ void TfrmMain::pBringToFrontClick(QObject*) { PendingCalls.append(QStringLiteral
 void TfrmMain::pSendToBackClick(QObject*) { PendingCalls.append(QStringLiteral("pSendToBackClick")); }
 void TfrmMain::pFindCtrlClick(QObject*) { PendingCalls.append(QStringLiteral("pFindCtrlClick")); }
 void TfrmMain::pDeleteClick(QObject*) { PendingCalls.append(QStringLiteral("pDeleteClick")); }
+void TfrmMain::DesignButtonDblClick(QObject*) { PendingCalls.append(QStringLiteral("DesignButtonDblClick")); }
 void TfrmMain::nOpenPrFilesClick(QObject*) { PendingCalls.append(QStringLiteral("nOpenPrFilesClick")); }
 void TfrmMain::ProcessEnded(quintptr) {}
 void TfrmMain::RefreshSource() {}

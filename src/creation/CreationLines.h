@@ -1,0 +1,90 @@
+#pragma once
+// The first source lines of a newly created control, written into the .asm text (and the
+// resource text for images) at the skeleton's marker lines. The lines keep exactly the
+// forms that control deletion and the source generator look for later.
+//
+// Every "under a marker" line lands at the marker's index + 1, so the newest control's
+// line is the first one under it; a missing marker puts such lines at the top of the
+// text. Places that have to be above an existing line are checked before anything is
+// written: when one is missing the function raises EInsertPlaceMissing and leaves the
+// text as it was.
+#include <QString>
+
+#include "designer/DesignedControls.h"
+#include "platform/Exceptions.h"
+#include "platform/TextLines.h"
+
+namespace qx {
+
+// "Не найдено место вставки в исходном коде перед строкой '<marker>'.\nКонтрол не создан."
+class EInsertPlaceMissing : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// The symbol followed by the TABs that bring the rest of a data or equate line to
+// column 16, with tab stops every 4 columns and at least one TAB: "edit1ID\t\t\t",
+// "button1ID\t\t", "hwndimage8192\t" (the alignment of the skeleton's own data lines).
+QString PadSymbol(const QString& symbol);
+
+// Whether the creation writes the WM_SETFONT line: the [Form] Font value of the design
+// store is anything but exactly "[Default]" (a missing key reads as "[Default]").
+bool WantsFontLine(const QString& formFont);
+
+// What the lines of one windowed control are made of.
+struct WindowedControl {
+    ControlKind kind = ControlKind::None;
+    QString name;         // "button1"
+    int id = 0;           // the control ID
+    QString text;         // the text of its "Text" line (not written for combo and list boxes)
+    QString exStyle;      // "0", "WS_EX_LEFT", "WS_EX_CLIENTEDGE"
+    QString classSymbol;  // the skeleton's class-name symbol: "BtnClName", ...
+    QString style;        // the style of the CreateWindowEx line, WS_VISIBLE included
+    int width = 0;
+    int height = 0;
+};
+
+// The kind's lines as a new control gets them: Name prefix + n, the source text
+// ("Button1", "Label1", ... "Checkbox1", "Radiobutton1"), the kind's styles and the
+// first size of its creation line. Kind must be one of the ten windowed kinds.
+WindowedControl NewWindowedControl(ControlKind kind, int n, int id);
+
+// Windowed controls (button ... group box):
+//   under ".const"   Name "ID" TABs "equ " ID
+//   under ".data?"   "hwnd" Name TABs "HWND ?"
+//   under ".data"    "Text" Name TABs "db " Q text Q ",0"  (combo, list box: "db 0,0")
+//   under the WM_CREATE marker: the CreateWindowEx line, "\t\tmov\t\thwnd" Name ",eax"
+//   and, when fontLine, "\t\tinvoke\tSendMessage,hwnd" Name ",WM_SETFONT,hFontN,1".
+// A rich edit writes "invoke LoadLibrary,ADDR RichEditLib" under the marker once and
+// puts its own lines directly below that line.
+// A button also gets its click block in the WM_COMMAND branch (with the branch's
+// scaffold when no "\t\t.IF lParam != 0" line exists; no block when its
+// "\t\t\t.IF ax == " Name "ID" line exists), and "\t\t.ENDIF;" is moved below the
+// blocks, directly above the line over DefWindowProc. Raises EInsertPlaceMissing when
+// the DefWindowProc line is missing or is line 0.
+void InsertWindowedControlLines(TextLines& source, const WindowedControl& control, bool fontLine);
+
+// An image with the bitmap resource ID id: its handle line under ".data?",
+// "LOCAL hGraphic\t:DWORD" under the WndProc line once, the five lines under the
+// WM_CREATE marker, and "<id> BITMAP ... bitmap.bmp" appended to the resource lines.
+void InsertImageLines(TextLines& source, TextLines& resource, int id);
+
+// An open or save dialog (kind OpenDialog or SaveDialog): "buffer\t\t\tdb 512 dup(?)"
+// under ".data?" once, and under ".data" the Filter, Title and STR lines (reading in
+// that order). No code line: the generator writes the dialog's code.
+void InsertFileDialogLines(TextLines& source, ControlKind kind, const QString& name);
+
+// The tray icon with the control ID id: IDI_TRAY and WM_SHELLNOTIFY under ".const",
+// trayiconhint and notify under ".data", and its 21 message-branch lines directly above
+// the WM_CREATE marker. Raises EInsertPlaceMissing when that marker is missing.
+// Writing it only once per design is the caller's business.
+void InsertTrayIconLines(TextLines& source, int id);
+
+// A shape or a bevel named name: the painting locals under the WndProc line and the
+// WM_PAINT scaffold above the WM_CREATE marker, each line only when missing, then the
+// five painting lines, tagged ";" name, under "\t\tmov\t\thdc,eax" (newest first).
+// Raise EInsertPlaceMissing when neither a WM_PAINT line nor the WM_CREATE marker exists.
+void InsertShapeLines(TextLines& source, const QString& name);
+void InsertBevelLines(TextLines& source, const QString& name);
+
+}  // namespace qx
