@@ -26,6 +26,9 @@ const QString CommandEnd = QStringLiteral("\t\t.ENDIF;");
 
 QString Quoted(const QString& text) { return Quote + text + Quote; }
 
+// A data or equate line: the symbol, the TABs to the data column, the rest.
+QString DataLine(const QString& symbol, const QString& rest) { return PadSymbol(symbol) + rest; }
+
 [[noreturn]] void RaisePlaceMissing(const QString& marker) {
     static const QRegularExpression leadingTabs(QStringLiteral("^\\t+"));
     static const QRegularExpression tabRuns(QStringLiteral("\\t+"));
@@ -168,13 +171,11 @@ void InsertWindowedControlLines(TextLines& source, const WindowedControl& c, boo
         RaisePlaceMissing(Marker::DefWindowProc);
 
     const QString& name = c.name;
-    InsertAtMarker(source, Marker::Const, 1, PadSymbol(name + QStringLiteral("ID")) + QStringLiteral("equ ") +
-                                                 QString::number(c.id));
-    InsertAtMarker(source, Marker::DataUninit, 1, PadSymbol(QStringLiteral("hwnd") + name) + QStringLiteral("HWND ?"));
+    InsertAtMarker(source, Marker::Const, 1, DataLine(name + "ID", "equ " + QString::number(c.id)));
+    InsertAtMarker(source, Marker::DataUninit, 1, DataLine("hwnd" + name, QStringLiteral("HWND ?")));
     const bool noText = c.kind == ControlKind::ComboBox || c.kind == ControlKind::ListBox;
     InsertAtMarker(source, Marker::Data, 1,
-                   PadSymbol(QStringLiteral("Text") + name) +
-                       (noText ? QStringLiteral("db 0,0") : QStringLiteral("db ") + Quoted(c.text) + QStringLiteral(",0")));
+                   DataLine("Text" + name, noText ? QStringLiteral("db 0,0") : "db " + Quoted(c.text) + ",0"));
 
     QStringList code;
     code << QStringLiteral("invoke CreateWindowEx,") + c.exStyle + QStringLiteral(",ADDR ") + c.classSymbol +
@@ -203,7 +204,7 @@ void InsertWindowedControlLines(TextLines& source, const WindowedControl& c, boo
 
 void InsertImageLines(TextLines& source, TextLines& resource, int id) {
     const QString number = QString::number(id);
-    InsertAtMarker(source, Marker::DataUninit, 1, PadSymbol(QStringLiteral("hwndimage") + number) + QStringLiteral("HWND ?"));
+    InsertAtMarker(source, Marker::DataUninit, 1, DataLine("hwndimage" + number, QStringLiteral("HWND ?")));
     if (!HasLine(source, LocalGraphic))
         InsertAtMarker(source, Marker::WndProcProc, 1, LocalGraphic);
     resource.Add(number + QStringLiteral(" BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE bitmap.bmp"));
@@ -214,7 +215,7 @@ void InsertImageLines(TextLines& source, TextLines& resource, int id) {
         QStringLiteral("\t\tmov\t\thwndimage") + number + QStringLiteral(",eax"),
         QStringLiteral("\t\tinvoke\tLoadBitmap,hInstance,") + number,
         QStringLiteral("\t\tmov\t\thGraphic,eax"),
-        QStringLiteral("\t\tinvoke\tSendMessage,hwndimage") + number + QStringLiteral(",STM_SETIMAGE,IMAGE_BITMAP,hGraphic"),
+        "\t\tinvoke\tSendMessage,hwndimage" + number + ",STM_SETIMAGE,IMAGE_BITMAP,hGraphic",
     };
     const int g = MarkerIndex(source, Marker::WmCreate);
     for (int i = 0; i < 5; ++i)
@@ -226,12 +227,9 @@ void InsertFileDialogLines(TextLines& source, ControlKind kind, const QString& n
                                                           : QStringLiteral("Open File Dialog");
     if (!HasLine(source, DialogBuffer))
         InsertAtMarker(source, Marker::DataUninit, 1, DialogBuffer);
-    InsertAtMarker(source, Marker::Data, 1, PadSymbol(name + QStringLiteral("STR")) + QStringLiteral("OPENFILENAME <>"));
-    InsertAtMarker(source, Marker::Data, 1,
-                   PadSymbol(QStringLiteral("Title") + name) + QStringLiteral("db ") + Quoted(title) + QStringLiteral(",0"));
-    InsertAtMarker(source, Marker::Data, 1,
-                   PadSymbol(QStringLiteral("Filter") + name) + QStringLiteral("db ") + Quoted(QStringLiteral("All Files")) +
-                       QStringLiteral(",0,") + Quoted(QStringLiteral("*.*")) + QStringLiteral(",0,0"));
+    InsertAtMarker(source, Marker::Data, 1, DataLine(name + "STR", QStringLiteral("OPENFILENAME <>")));
+    InsertAtMarker(source, Marker::Data, 1, DataLine("Title" + name, "db " + Quoted(title) + ",0"));
+    InsertAtMarker(source, Marker::Data, 1, DataLine("Filter" + name, QStringLiteral("db \"All Files\",0,\"*.*\",0,0")));
 }
 
 void InsertTrayIconLines(TextLines& source, int id) {
@@ -241,8 +239,7 @@ void InsertTrayIconLines(TextLines& source, int id) {
     InsertAtMarker(source, Marker::Const, 1, QStringLiteral("WM_SHELLNOTIFY\tequ WM_USER+5"));
     InsertAtMarker(source, Marker::Const, 1, QStringLiteral("IDI_TRAY\t\tequ ") + QString::number(id));
     InsertAtMarker(source, Marker::Data, 1, QStringLiteral("notify\t\t\tNOTIFYICONDATA <>"));
-    InsertAtMarker(source, Marker::Data, 1, QStringLiteral("trayiconhint\tdb ") + Quoted(QStringLiteral("TrayIconHint")) +
-                                                QStringLiteral(",0"));
+    InsertAtMarker(source, Marker::Data, 1, QStringLiteral("trayiconhint\tdb \"TrayIconHint\",0"));
 
     static const QStringList block = {
         QStringLiteral("\t.ELSEIF uMsg == WM_SHELLNOTIFY"),

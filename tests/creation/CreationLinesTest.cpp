@@ -375,8 +375,9 @@ TEST_F(CreationLines, ShapeAndBevelPaintInOneScaffold) {
 
     InsertShapeLines(source, "shape2");
     InsertBevelLines(source, "bevel2");
-    for (const QString& once : {WmPaint, MovHdc, QStringLiteral("LOCAL rectwp:\tRECT"), QStringLiteral("LOCAL ps:\t\tPAINTSTRUCT")})
-        EXPECT_EQ(CountOf(once), 1) << once.toStdString();
+    const QString once[] = {WmPaint, MovHdc, "LOCAL rectwp:\tRECT", "LOCAL ps:\t\tPAINTSTRUCT"};
+    for (const QString& line : once)
+        EXPECT_EQ(CountOf(line), 1) << line.toStdString();
     EXPECT_EQ(source.Count(), 95 + 2 + 4 + 4 * 5 + 1);
 }
 
