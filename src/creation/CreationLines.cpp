@@ -27,7 +27,18 @@ const QString CommandEnd = QStringLiteral("\t\t.ENDIF;");
 QString Quoted(const QString& text) { return Quote + text + Quote; }
 
 // A data or equate line: the symbol, the TABs to the data column, the rest.
-QString DataLine(const QString& symbol, const QString& rest) { return PadSymbol(symbol) + rest; }
+QString DataLine(const QString& symbol, int tabs, const QString& rest) { return symbol + QString(tabs, u'\t') + rest; }
+
+// TABs between "ID" and "equ " and after the Name in the "hwnd" and "Text" lines, per kind.
+int EquateTabs(ControlKind kind) {
+    return kind == ControlKind::Edit || kind == ControlKind::Memo ? 3 : 2;
+}
+int DataTabs(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Button: case ControlKind::Label: case ControlKind::Edit: case ControlKind::Memo: return 2;
+        default: return 1;
+    }
+}
 
 [[noreturn]] void RaisePlaceMissing(const QString& marker) {
     static const QRegularExpression leadingTabs(QStringLiteral("^\\t+"));
@@ -90,18 +101,6 @@ void InsertPaintingBlock(TextLines& source, bool bevel, const QStringList& block
 }
 
 }  // namespace
-
-QString PadSymbol(const QString& symbol) {
-    constexpr int TabWidth = 4;
-    constexpr int Column = 16;
-    QString out = symbol;
-    int column = int(symbol.size());
-    do {
-        column = (column / TabWidth + 1) * TabWidth;
-        out += Tab;
-    } while (column < Column);
-    return out;
-}
 
 bool WantsFontLine(const QString& formFont) { return formFont != QStringLiteral("[Default]"); }
 
@@ -171,11 +170,12 @@ void InsertWindowedControlLines(TextLines& source, const WindowedControl& c, boo
         RaisePlaceMissing(Marker::DefWindowProc);
 
     const QString& name = c.name;
-    InsertAtMarker(source, Marker::Const, 1, DataLine(name + "ID", "equ " + QString::number(c.id)));
-    InsertAtMarker(source, Marker::DataUninit, 1, DataLine("hwnd" + name, QStringLiteral("HWND ?")));
+    InsertAtMarker(source, Marker::Const, 1, DataLine(name + "ID", EquateTabs(c.kind), "equ " + QString::number(c.id)));
+    InsertAtMarker(source, Marker::DataUninit, 1, DataLine("hwnd" + name, DataTabs(c.kind), QStringLiteral("HWND ?")));
     const bool noText = c.kind == ControlKind::ComboBox || c.kind == ControlKind::ListBox;
     InsertAtMarker(source, Marker::Data, 1,
-                   DataLine("Text" + name, noText ? QStringLiteral("db 0,0") : "db " + Quoted(c.text) + ",0"));
+                   noText ? DataLine("Text" + name, 1, QStringLiteral("db 0,0"))
+                          : DataLine("Text" + name, DataTabs(c.kind), "db " + Quoted(c.text) + ",0"));
 
     QStringList code;
     code << QStringLiteral("invoke CreateWindowEx,") + c.exStyle + QStringLiteral(",ADDR ") + c.classSymbol +
@@ -204,7 +204,7 @@ void InsertWindowedControlLines(TextLines& source, const WindowedControl& c, boo
 
 void InsertImageLines(TextLines& source, TextLines& resource, int id) {
     const QString number = QString::number(id);
-    InsertAtMarker(source, Marker::DataUninit, 1, DataLine("hwndimage" + number, QStringLiteral("HWND ?")));
+    InsertAtMarker(source, Marker::DataUninit, 1, DataLine("hwndimage" + number, 1, QStringLiteral("HWND ?")));
     if (!HasLine(source, LocalGraphic))
         InsertAtMarker(source, Marker::WndProcProc, 1, LocalGraphic);
     resource.Add(number + QStringLiteral(" BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE bitmap.bmp"));
@@ -227,9 +227,9 @@ void InsertFileDialogLines(TextLines& source, ControlKind kind, const QString& n
                                                           : QStringLiteral("Open File Dialog");
     if (!HasLine(source, DialogBuffer))
         InsertAtMarker(source, Marker::DataUninit, 1, DialogBuffer);
-    InsertAtMarker(source, Marker::Data, 1, DataLine(name + "STR", QStringLiteral("OPENFILENAME <>")));
-    InsertAtMarker(source, Marker::Data, 1, DataLine("Title" + name, "db " + Quoted(title) + ",0"));
-    InsertAtMarker(source, Marker::Data, 1, DataLine("Filter" + name, QStringLiteral("db \"All Files\",0,\"*.*\",0,0")));
+    InsertAtMarker(source, Marker::Data, 1, DataLine(name + "STR", 2, QStringLiteral("OPENFILENAME <>")));
+    InsertAtMarker(source, Marker::Data, 1, DataLine("Title" + name, 1, "db " + Quoted(title) + ",0"));
+    InsertAtMarker(source, Marker::Data, 1, DataLine("Filter" + name, 1, QStringLiteral("db \"All Files\",0,\"*.*\",0,0")));
 }
 
 void InsertTrayIconLines(TextLines& source, int id) {

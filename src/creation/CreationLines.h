@@ -22,11 +22,6 @@ public:
     using Exception::Exception;
 };
 
-// The symbol followed by the TABs that bring the rest of a data or equate line to
-// column 16, with tab stops every 4 columns and at least one TAB: "edit1ID\t\t\t",
-// "button1ID\t\t", "hwndimage8192\t" (the alignment of the skeleton's own data lines).
-QString PadSymbol(const QString& symbol);
-
 // Whether the creation writes the WM_SETFONT line: the [Form] Font value of the design
 // store is anything but exactly "[Default]" (a missing key reads as "[Default]").
 bool WantsFontLine(const QString& formFont);

@@ -23,7 +23,7 @@ bool BeginsWithWord(const QString& line, const QString& prefix) {
 // Some occurrence of text in line (case counts) ends at a word boundary.
 bool HoldsEndingAtBoundary(const QString& line, const QString& text) {
     for (qsizetype at = line.indexOf(text); at >= 0; at = line.indexOf(text, at + 1))
-        if (true)
+        if (EndsAtWordBoundary(line, at + text.size()))
             return true;
     return false;
 }

@@ -225,6 +225,7 @@ void TfrmFormEdit::ClearDesignedControls() {
             continue;
         if (c == trayicon) {
             trayicon->hide();
+            TrayIconCreated = false;  // the design has no tray icon any more
             continue;
         }
         UnregisterDesignedControl(c);
@@ -497,7 +498,7 @@ void TfrmFormEdit::ButtonMouseDown(QObject* sender, int x, int y) { BeginMove(se
 void TfrmFormEdit::ButtonMouseMove(QObject* sender, int x, int y) { if (MoveActive) TrackMove(sender->objectName(), x, y, true); }
 void TfrmFormEdit::ButtonMouseUp(QObject* sender, int x, int y) { Q_UNUSED(x); Q_UNUSED(y); FinishMove(sender->objectName()); }
 void TfrmFormEdit::LabelClick(QObject* sender) { ShowHandlesFor(sender); }
-void TfrmFormEdit::LabelDblClick(QObject* sender) { Q_UNUSED(sender); }
+void TfrmFormEdit::LabelDblClick(QObject* sender) { GoToClickBranch(sender); }
 void TfrmFormEdit::LabelMouseDown(QObject* sender, int x, int y) { BeginMove(sender->objectName(), x, y); }
 void TfrmFormEdit::LabelMouseMove(QObject* sender, int x, int y) { if (MoveActive) TrackMove(sender->objectName(), x, y, true); }
 void TfrmFormEdit::LabelMouseUp(QObject* sender, int x, int y) { Q_UNUSED(x); Q_UNUSED(y); FinishMove(sender->objectName()); }
@@ -527,7 +528,7 @@ void TfrmFormEdit::CheckBoxKeyDown(QObject* sender, int key) { DesignKeyDown(sta
 void TfrmFormEdit::CheckBoxMouseDown(QObject* sender, int x, int y) { BeginMove(sender->objectName(), x, y); }
 void TfrmFormEdit::CheckBoxMouseMove(QObject* sender, int x, int y) { if (MoveActive) TrackMove(sender->objectName(), x, y, true); }
 void TfrmFormEdit::CheckBoxMouseUp(QObject* sender, int x, int y) { Q_UNUSED(x); Q_UNUSED(y); FinishMove(sender->objectName()); }
-void TfrmFormEdit::RadioButtonDblClick(QObject* sender) { Q_UNUSED(sender); }
+void TfrmFormEdit::RadioButtonDblClick(QObject* sender) { GoToClickBranch(sender); }
 void TfrmFormEdit::RadioButtonEnter(QObject* sender) { ShowHandlesFor(sender); }
 void TfrmFormEdit::RadioButtonExit(QObject* sender) { Q_UNUSED(sender); HideSizeHandles(); }
 void TfrmFormEdit::RadioButtonKeyDown(QObject* sender, int key) { DesignKeyDown(static_cast<QWidget*>(sender), key); }
@@ -545,7 +546,7 @@ void TfrmFormEdit::ComboBoxKeyDown(QObject* sender, int key) { DesignKeyDown(sta
 void TfrmFormEdit::GroupBoxEnter(QObject* sender) { ShowHandlesFor(sender); }
 void TfrmFormEdit::GroupBoxExit(QObject* sender) { Q_UNUSED(sender); HideSizeHandles(); }
 void TfrmFormEdit::ImageClick(QObject* sender) { ShowHandlesFor(sender); }
-void TfrmFormEdit::ImageDblClick(QObject* sender) { Q_UNUSED(sender); }
+void TfrmFormEdit::ImageDblClick(QObject* sender) { GoToClickBranch(sender); }
 void TfrmFormEdit::ImageMouseDown(QObject* sender, int x, int y) { BeginMove(sender->objectName(), x, y); HideSizeHandles(); }
 void TfrmFormEdit::ImageMouseMove(QObject* sender, int x, int y) { if (MoveActive) TrackMove(sender->objectName(), x, y, true); }
 void TfrmFormEdit::DialogsClick(QObject* sender) { ShowHandlesFor(sender); }

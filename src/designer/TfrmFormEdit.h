@@ -81,6 +81,9 @@ public:
     // The families' shared behaviours.
     void ShowHandlesFor(QObject* sender);
     void FinishMove(const QString& name);
+    // The double-click of a static text, image or radio button: to its click branch in the
+    // source, written first as a stub when it is missing.
+    void GoToClickBranch(QObject* sender);
     void DesignKeyDown(QWidget* control, int key);
     void GroupBoxMouseDown(QObject* sender, int x, int y);
     // A palette button was down when a group box was pressed: the placement in the box.

@@ -89,6 +89,8 @@ public:
     void CreatePaintedControl(ControlKind kind, QObject* sender);
     // The jump from a designed button's double click to the body of its click branch.
     void DesignButtonDblClick(QObject* sender);
+    // Puts MainEdit's caret at the start of the 1-based line, centred, and focuses it.
+    void GotoSourceLine(int line);
     // Commands whose work comes with later parts of the program; each is wired to its item.
     void nsNewProjectClick(QObject* sender);
     void nsNewCodeClick(QObject* sender);

@@ -39,11 +39,6 @@ void TfrmMain::nTerminatePrClick(QObject*) { PendingCalls.append(QStringLiteral(
 void TfrmMain::nVarEditClick(QObject*) { PendingCalls.append(QStringLiteral("nVarEditClick")); }
 void TfrmMain::nSavePosClick(QObject*) { PendingCalls.append(QStringLiteral("nSavePosClick")); }
 void TfrmMain::nStandartPropertiesClick(QObject*) { PendingCalls.append(QStringLiteral("nStandartPropertiesClick")); }
-void TfrmMain::pBringToFrontClick(QObject*) { PendingCalls.append(QStringLiteral("pBringToFrontClick")); }
-void TfrmMain::pSendToBackClick(QObject*) { PendingCalls.append(QStringLiteral("pSendToBackClick")); }
-void TfrmMain::pFindCtrlClick(QObject*) { PendingCalls.append(QStringLiteral("pFindCtrlClick")); }
-void TfrmMain::pDeleteClick(QObject*) { PendingCalls.append(QStringLiteral("pDeleteClick")); }
-void TfrmMain::DesignButtonDblClick(QObject*) { PendingCalls.append(QStringLiteral("DesignButtonDblClick")); }
 void TfrmMain::nOpenPrFilesClick(QObject*) { PendingCalls.append(QStringLiteral("nOpenPrFilesClick")); }
 void TfrmMain::ProcessEnded(quintptr) {}
 void TfrmMain::RefreshSource() {}

@@ -212,23 +212,16 @@ TEST_F(CreationLines, KindsWriteTheirOwnLines) {
     }
 }
 
-TEST_F(CreationLines, NamesPadToTheDataColumn) {
-    const struct {
-        const char* symbol;
-        int tabs;
-    } cases[] = {
-        {"notify", 3},        {"edit1ID", 3},        {"label1ID", 2},       {"button1ID", 2},
-        {"hwndbutton1", 2},   {"hwndlistbox1", 1},   {"hwndimage8192", 1},  {"WM_SHELLNOTIFY", 1},
-        {"Titleopendlg10", 1}, {"hwndbutton12345", 1}, {"hwndbutton123456", 1}, {"", 4},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PadSymbol(c.symbol), c.symbol + QString(c.tabs, u'\t')) << c.symbol;
-
-    // A two-digit number can lose a TAB: the column is kept, not the TAB count.
+TEST_F(CreationLines, TabCountsAreFixedPerKindWhateverTheNumber) {
+    // The TAB runs are part of the lines the other operations find again, so a longer
+    // Name keeps the same number of TABs.
     AddWindowed(ControlKind::Button, 10, 12);
     EXPECT_EQ(source.Strings(29), "button10ID\t\tequ 12");
-    EXPECT_EQ(source.Strings(31), "hwndbutton10\tHWND ?");
-    EXPECT_EQ(source.Strings(35), "Textbutton10\tdb \"Button10\",0");
+    EXPECT_EQ(source.Strings(31), "hwndbutton10\t\tHWND ?");
+    EXPECT_EQ(source.Strings(35), "Textbutton10\t\tdb \"Button10\",0");
+    AddWindowed(ControlKind::ListBox, 3, 13);
+    EXPECT_EQ(source.Strings(29), "listbox3ID\t\tequ 13");
+    EXPECT_EQ(source.Strings(32), "hwndlistbox3\tHWND ?");
 }
 
 TEST_F(CreationLines, FontLineOnlyForAFormFontOfItsOwn) {

@@ -34,7 +34,7 @@ std::vector<Resource> TwoGroups() {
 
 // ---------------------------------------------------------------- fixture
 
-// Damaged PNG streams make the PNG reader complain; that is expected here.
+// Damaged PNG streams make the PNG reader warn; that is expected here.
 QtMessageHandler g_previousHandler = nullptr;
 void DropPngComplaints(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.startsWith(QLatin1String("libpng")))
