@@ -140,7 +140,7 @@ void TfrmColor::PresetColor(const QString& value) {
     if (frmFormEdit)
         frmFormEdit->SetColor(color);
     SetSample(color);
-    ShowNumbers(ColorToRGB(color));
+    ShowNumbers(color);
     const QString text = ColorToConstName(color);
     edColorStr->setText(text);
     const int entry = IndexOfEntry(ListBox, text);

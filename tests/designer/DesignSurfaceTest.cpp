@@ -186,21 +186,24 @@ TEST_F(DesignSurfaceTest, ArrowKeysMoveByEightAndRebuildTheSheet) {
     edit->setText("abc");
     edit->setCursorPosition(0);
     frmFormEdit->SheetRequests.clear();
-    frmMain->PendingCalls.clear();
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     QCoreApplication::sendEvent(edit, &del);
-    EXPECT_EQ(frmMain->PendingCalls, QStringList{"pDeleteClick"});
     EXPECT_EQ(edit->text(), QStringLiteral("abc"));  // nothing more happened to it
-    EXPECT_TRUE(frmFormEdit->SheetRequests.isEmpty());
+    EXPECT_EQ(frmFormEdit->FindDesignedControl("edit1"), nullptr);
+    EXPECT_EQ(frmObjInspector->SheetValue(0), QStringLiteral("Form"));
 }
 
 TEST_F(DesignSurfaceTest, DeleteOnTheSurfaceUnlessItIsSelectedItself) {
-    frmMain->PendingCalls.clear();
+    Add<TMyButton>("button1", ControlKind::Button, {0, 0, 75, 25});
+    Add<TMyButton>("button2", ControlKind::Button, {0, 40, 75, 25});
+    frmObjInspector->vle->SetStrings({"Name=button1", "ID=1"});
+    SelectedCtrlName = "button1";
     frmFormEdit->FormKeyDown(Qt::Key_Delete);
-    EXPECT_EQ(frmMain->PendingCalls, QStringList{"pDeleteClick"});
+    EXPECT_EQ(frmFormEdit->FindDesignedControl("button1"), nullptr);
+    frmObjInspector->vle->SetStrings({"Name=button2", "ID=2"});
     SelectedCtrlName = "frmFormEdit";
     frmFormEdit->FormKeyDown(Qt::Key_Delete);
-    EXPECT_EQ(frmMain->PendingCalls.size(), 1);
+    EXPECT_NE(frmFormEdit->FindDesignedControl("button2"), nullptr);
 }
 
 TEST_F(DesignSurfaceTest, SurfaceGeometryGoesToTheFormSheet) {
