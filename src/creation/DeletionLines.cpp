@@ -44,13 +44,15 @@ bool IsDotLineWithin(const QString& line, int maxTabs) {
 
 // One pass: every line that matches goes. The tests look at single lines only, so
 // deleting while scanning finds the same lines as scanning a copy first.
+// A pass looks at the lines as they stand when it begins and deletes those it matches.
 void DeleteLinesWhere(TextLines& lines, const std::function<bool(const QString&)>& matches) {
-    for (int i = 0; i < lines.Count();) {
-        if (matches(lines.Strings(i)))
-            lines.Delete(i);
-        else
-            ++i;
-    }
+    const QStringList snapshot = lines.ToStringList();
+    int removed = 0;
+    for (int i = 0; i < snapshot.size(); ++i)
+        if (matches(snapshot[i])) {
+            lines.Delete(i - removed);
+            ++removed;
+        }
 }
 
 void DeleteRange(TextLines& lines, int first, int last) {

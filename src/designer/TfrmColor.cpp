@@ -79,7 +79,7 @@ TfrmColor::TfrmColor() : TForm(QStringLiteral("frmColor")) {
     grid->addLayout(buttons, row + 2, 0, 1, 3);
     ClientLayout()->addLayout(grid);
 
-    connect(ListBox, &QListWidget::itemClicked, this, [this] { ListBoxClick(); });
+    OnListClick(ListBox, this, [this] { ListBoxClick(); });
     connect(btnSelect, &QPushButton::clicked, this, [this] { btnSelectClick(); });
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });

@@ -184,7 +184,7 @@ TfrmCursor::TfrmCursor() : TForm(QStringLiteral("frmCursor")) {
     grid->addLayout(buttons, 7, 0, 1, 2);
     ClientLayout()->addLayout(grid);
 
-    connect(ListBox, &QListWidget::itemClicked, this, [this] { ListBoxClick(); });
+    OnListClick(ListBox, this, [this] { ListBoxClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
 }
 

@@ -165,7 +165,7 @@ TfrmIcon::TfrmIcon() : TForm(QStringLiteral("frmIcon")) {
     grid->addLayout(buttons, 8, 0, 1, 2);
     ClientLayout()->addLayout(grid);
 
-    connect(ListBox, &QListWidget::itemClicked, this, [this] { ListBoxClick(); });
+    OnListClick(ListBox, this, [this] { ListBoxClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
 }
 

@@ -5,6 +5,12 @@
 #include <QScreen>
 
 #include "designer/DesignedControls.h"
+#include "designer/TfrmColor.h"
+#include "designer/TfrmCursor.h"
+#include "designer/TfrmFltEdit.h"
+#include "designer/TfrmIcon.h"
+#include "designer/TfrmLoadImage.h"
+#include "designer/TfrmTextEdit.h"
 #include "designer/TfrmFormEdit.h"
 #include "platform/Colors.h"
 #include "platform/Convert.h"
@@ -112,13 +118,28 @@ void TfrmObjInspector::vleEditButtonClick() {
         fontDialog->Execute(this);
         FontDialogClose();
     } else if (r == 4 && name == QLatin1String("Color")) {
-        frmFormEdit->SetColor(ColorNameToColor(v));
+        frmColor->PresetColor(v);
+        frmColor->ShowModal();
     } else if (r == 2 && name == QLatin1String("BrushColor")) {
         PresetShapeColor(2);
     } else if (r == 6 && name == QLatin1String("PenColor")) {
         PresetShapeColor(6);
+    } else if (r == 3 && name == QLatin1String("Filter")) {
+        frmFltEdit->PresetFilter(v);
+        frmFltEdit->ShowModal();
+    } else if (r == 2 && name == QLatin1String("Image")) {
+        frmLoadImage->PresetImage(v);
+        frmLoadImage->ShowModal();
+    } else if (r == 4 && name == QLatin1String("Text")) {
+        frmTextEdit->PresetText(v);
+        frmTextEdit->ShowModal();
+    } else if ((r == 10 || r == 3) && name == QLatin1String("Icon")) {
+        frmIcon->PresetIcon(v);
+        frmIcon->ShowModal();
+    } else if (r == 5 && name == QLatin1String("Cursor")) {
+        frmCursor->PresetCursor(v);
+        frmCursor->ShowModal();
     }
-    // The filter, image, text, icon and cursor rows open their value dialogs.
 }
 
 void TfrmObjInspector::PresetFont(const QString& value) {

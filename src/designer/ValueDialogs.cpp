@@ -1,5 +1,6 @@
 #include "designer/ValueDialogs.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
@@ -40,6 +41,15 @@ int IndexOfEntry(const QListWidget* list, const QString& text) {
             return i;
     }
     return -1;
+}
+
+void OnListClick(QListWidget* list, QObject* context, std::function<void()> handler) {
+    QObject::connect(list, &QListWidget::itemClicked, context, [handler] { handler(); });
+    // A mouse press moves the current row too; its click follows on the release.
+    QObject::connect(list, &QListWidget::currentRowChanged, context, [list, handler] {
+        if (list->hasFocus() && !(QApplication::mouseButtons() & Qt::LeftButton))
+            handler();
+    });
 }
 
 void SetDialogFrame(QWidget* window, int width, int height, bool sizeable, bool maximise) {

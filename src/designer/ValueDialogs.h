@@ -3,7 +3,10 @@
 // selection by position and their window frames.
 #include <QString>
 
+#include <functional>
+
 class QListWidget;
+class QObject;
 class QWidget;
 
 namespace qx {
@@ -19,6 +22,9 @@ int SelectedIndex(const QListWidget* list);
 void SelectIndex(QListWidget* list, int index);
 // The position of the entry with exactly this text; -1 when there is none.
 int IndexOfEntry(const QListWidget* list, const QString& text);
+// Runs handler when the user picks an entry: a mouse click, or a move of the selection
+// with the keys while the list has the focus. Selecting from code runs nothing.
+void OnListClick(QListWidget* list, QObject* context, std::function<void()> handler);
 
 // A value dialog's frame: caption with the system menu only, or a sizing border (and
 // the maximise button) when sizeable; client area width x height; centred on the desktop.

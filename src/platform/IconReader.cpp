@@ -317,7 +317,7 @@ public:
             const qint64 into = rva - s.rva;
             if (into < 0 || into >= s.size || length > s.size - into)
                 continue;
-            const qint64 offset = s.rva + into;
+            const qint64 offset = s.offset + into;
             if (m_b.Has(offset, length))
                 return offset;
         }

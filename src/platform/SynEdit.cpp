@@ -74,10 +74,39 @@ bool OnlyUrls(const QMimeData* data) {
 
 int SynEditLines::Count() const { return m_editor->LineCount(); }
 
+QTextBlock SynEditLines::BlockAt(int index) const {
+    if (m_cachedIndex >= 0 && index == m_cachedIndex + 1)
+        m_cachedBlock = m_cachedBlock.next();
+    else if (m_cachedIndex >= 0 && index == m_cachedIndex - 1)
+        m_cachedBlock = m_cachedBlock.previous();
+    else if (index != m_cachedIndex)
+        m_cachedBlock = m_editor->document()->findBlockByNumber(index);
+    m_cachedIndex = index;
+    return m_cachedBlock;
+}
+
+int SynEditLines::IndexOf(const QString& text) const {
+    if (Count() == 0)
+        return -1;
+    int i = 0;
+    for (QTextBlock b = m_editor->document()->firstBlock(); b.isValid(); b = b.next(), ++i)
+        if (b.length() - 1 == text.size() && b.text().compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QStringList SynEditLines::ToStringList() const {
+    if (Count() == 0)
+        return {};
+    // The raw text keeps every character as typed (the plain text would turn non-breaking
+    // spaces into blanks); blocks are separated by paragraph separators.
+    return m_editor->document()->toRawText().split(QChar::ParagraphSeparator);
+}
+
 QString SynEditLines::Strings(int index) const {
     if (index < 0 || index >= Count())
         RaiseIndexError(index);
-    return m_editor->document()->findBlockByNumber(index).text();
+    return BlockAt(index).text();
 }
 
 void SynEditLines::Insert(int index, const QString& line) {
@@ -414,6 +443,7 @@ void SynEdit::OnContentsChange(int position, int removed, int added) {
     Q_UNUSED(removed);
     if (m_formatting)
         return;
+    m_lines.ForgetCachedLine();
     QTextDocument* doc = document();
     QTextBlock first = doc->findBlock(position);
     if (!first.isValid())

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextBlock>
 
 #include <functional>
 
@@ -68,6 +69,9 @@ public:
     void Insert(int index, const QString& line) override;
     void Delete(int index) override;
     void Set(int index, const QString& line) override;
+    // Walks the blocks once, comparing lengths before texts.
+    int IndexOf(const QString& text) const override;
+    QStringList ToStringList() const override;
 
     void Clear();
     // Replaces the whole text with these lines.
@@ -81,8 +85,17 @@ public:
     // Atomic write of every line followed by CR LF.
     void SaveToFile(const QString& fileName) const;
 
+    // Forgets the block of the last line read (the text changed).
+    void ForgetCachedLine() { m_cachedIndex = -1; }
+
 private:
+    // The operations walk the lines one after the other; remembering the block of the
+    // last line read makes each step of such a walk constant time.
+    QTextBlock BlockAt(int index) const;
+
     SynEdit* m_editor;
+    mutable int m_cachedIndex = -1;
+    mutable QTextBlock m_cachedBlock;
 };
 
 class SynEdit : public QPlainTextEdit {

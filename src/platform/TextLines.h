@@ -19,8 +19,8 @@ public:
 
     void Add(const QString& line) { Insert(Count(), line); }
     // Index of the first line equal to text without regard to letter case, or -1.
-    int IndexOf(const QString& text) const;
-    QStringList ToStringList() const;
+    virtual int IndexOf(const QString& text) const;
+    virtual QStringList ToStringList() const;
     // All lines joined by CR LF, no line break after the last.
     QString Text() const;
 

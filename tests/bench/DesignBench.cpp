@@ -72,12 +72,20 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-// Runs what the event loop has queued, the code editor's short timers included.
+// What the event loop does between two commands: the queued events, and the deletion of
+// the objects left for it (the inspector's old cell editors), which processEvents()
+// called from outside any event loop does not do.
+void RunQueued() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The same for a while, so that the code editor's short timers fire.
 void Settle(int ms = 20) {
     QElapsedTimer t;
     t.start();
     do
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        RunQueued();
     while (t.elapsed() < ms);
 }
 
@@ -356,22 +364,30 @@ void ButtonStoreWrites() {
 void BM_ApplyButtonSheet(benchmark::State& state) {
     qx::TValueListEditor* vle = qx::frmObjInspector->vle;
     double ours = 0, alone = 0;
+    bool aloneFirst = false;  // taking turns, so neither always finds the other's file freshly written
     for (auto _ : state) {
         vle->SetStrings(kButtonSheet);
         try {
+            if (aloneFirst) {
+                const auto t0 = Clock::now();
+                ButtonStoreWrites();
+                alone += Seconds(t0, Clock::now());
+            }
             const auto t0 = Clock::now();
             qx::frmMain->nApplyPropClick(qx::frmMain);
             const auto t1 = Clock::now();
-            ButtonStoreWrites();
-            const auto t2 = Clock::now();
             state.SetIterationTime(Seconds(t0, t1));
             ours += Seconds(t0, t1);
-            alone += Seconds(t1, t2);
+            if (!aloneFirst) {
+                ButtonStoreWrites();
+                alone += Seconds(t1, Clock::now());
+            }
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             break;
         }
-        QCoreApplication::processEvents();
+        aloneFirst = !aloneFirst;
+        RunQueued();
     }
     if (BoxShown(state))
         return;
@@ -387,17 +403,26 @@ void BM_MemoSheet(benchmark::State& state) {
     qx::TValueListEditor* vle = qx::frmObjInspector->vle;
     const QString visible = QStringLiteral("Visible"), def = QStringLiteral("True");
     double ours = 0, alone = 0;
+    bool aloneFirst = false;
     for (auto _ : state) {
+        if (aloneFirst) {
+            const auto t0 = Clock::now();
+            const QString value = qx::ProjectIniReader->ReadString(kMemo, visible, def);
+            alone += Seconds(t0, Clock::now());
+            benchmark::DoNotOptimize(value.constData());
+        }
         const auto t0 = Clock::now();
         qx::frmFormEdit->ShowControlProperties(kMemo);
         const auto t1 = Clock::now();
-        const QString value = qx::ProjectIniReader->ReadString(kMemo, visible, def);
-        const auto t2 = Clock::now();
-        benchmark::DoNotOptimize(value.constData());
         state.SetIterationTime(Seconds(t0, t1));
         ours += Seconds(t0, t1);
-        alone += Seconds(t1, t2);
-        QCoreApplication::processEvents();
+        if (!aloneFirst) {
+            const QString value = qx::ProjectIniReader->ReadString(kMemo, visible, def);
+            alone += Seconds(t1, Clock::now());
+            benchmark::DoNotOptimize(value.constData());
+        }
+        aloneFirst = !aloneFirst;
+        RunQueued();
     }
     if (BoxShown(state))
         return;

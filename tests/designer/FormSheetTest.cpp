@@ -287,3 +287,42 @@ TEST_F(FormSheetTest, InspectorPlacementAndToggle) {
 
 }  // namespace
 }  // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+class EllipsisDialogsTest : public AppFixture {};
+
+TEST_F(EllipsisDialogsTest, EachRowOpensItsDialogPreset) {
+    Start();
+    TValueListEditor* vle = frmObjInspector->vle;
+    const struct {
+        QStringList rows;
+        int row;
+        const char* dialog;
+    } cases[] = {
+        {{"Name=Form", "a", "b", "c", "Color=COLOR_WINDOW"}, 4, "frmColor"},
+        {{"Name=opendlg1", "ID=1", "Assotiate=WM_CREATE", "Filter=All Files=*.*|"}, 3, "frmFltEdit"},
+        {{"Name=image1", "ID=8192", "Image=bitmap.bmp"}, 2, "frmLoadImage"},
+        {{"Name=memo1", "ID=1", "Height=1", "Left=1", "Text=a\r\nb"}, 4, "frmTextEdit"},
+        {{"Name=trayicon", "ID=1", "Hint=h", "Icon=IDI_WINLOGO"}, 3, "frmIcon"},
+        {{"Name=Form", "a", "b", "c", "d", "Cursor=IDC_ARROW"}, 5, "frmCursor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        TForm::SetModalHook(true);
+        vle->SetStrings(c.rows);
+        vle->SetRow(c.row);
+        frmObjInspector->vleEditButtonClick();
+        EXPECT_EQ(TForm::ModalShown(), QStringList{QString::fromLatin1(c.dialog)});
+    }
+    // A value whose preset cannot convert opens nothing.
+    TForm::SetModalHook(true);
+    vle->SetStrings({"Name=Form", "a", "b", "c", "Color=nonsense"});
+    vle->SetRow(4);
+    EXPECT_FALSE(RunReported([] { frmObjInspector->vleEditButtonClick(); }));
+    EXPECT_TRUE(TForm::ModalShown().isEmpty());
+}
+
+}  // namespace
+}  // namespace qx::test

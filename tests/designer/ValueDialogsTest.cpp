@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
@@ -192,6 +193,22 @@ TEST_F(ValueDialogTest, IconListPreviewsEveryStandardIconAndRejectsOtherNames) {
         EXPECT_FALSE(dlg.Image->pixmap().isNull());
     }
     EXPECT_TRUE(MessageBoxHook::Shown().isEmpty());
+
+    // Moving through the list with the keys previews as a click does.
+    dlg.Show();
+    dlg.activateWindow();
+    dlg.ListBox->setFocus();
+    for (int i = 0; i < 50 && !dlg.ListBox->hasFocus(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_TRUE(dlg.ListBox->hasFocus());
+    SelectIndex(dlg.ListBox, 0);
+    dlg.Image->clear();
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg.ListBox, &down);
+    EXPECT_EQ(SelectedIndex(dlg.ListBox), 1);
+    EXPECT_FALSE(dlg.Image->pixmap().isNull());
+    dlg.Hide();
+
     dlg.ListBox->addItem(QStringLiteral("IDI_OTHER"));
     SelectIndex(dlg.ListBox, 6);
     dlg.ListBoxClick();
@@ -222,6 +239,7 @@ TEST_F(ValueDialogTest, CursorPresets) {
         else
             EXPECT_EQ(dlg.Edit->text(), QString::fromUtf8(c.value));
         EXPECT_EQ(dlg.GetCursorSpec(), QString::fromUtf8(c.spec));
+        EXPECT_TRUE(dlg.Image1->pixmap().isNull());  // selecting from the preset previews nothing
     }
 }
 
