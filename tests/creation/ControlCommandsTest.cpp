@@ -92,6 +92,16 @@ TEST_F(ControlCommandsTest, DeletingTheTrayIconHidesItAndAllowsANewOne) {
     EXPECT_EQ(Main().Count(), withTray);
 }
 
+TEST_F(ControlCommandsTest, ClearingTheDesignLetsATrayIconBePlacedAgain) {
+    Menu("nCrTrayIcon");
+    frmFormEdit->ClearDesignedControls();
+    EXPECT_FALSE(TrayIconCreated);
+    frmMain->PaletteButton("CreateTrayIcon")->setChecked(true);
+    frmFormEdit->FormMouseUp(8, 8);
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_TRUE(frmFormEdit->trayicon->isVisible());
+}
+
 TEST_F(ControlCommandsTest, DeleteKeyOnADesignedControlDeletesIt) {
     Menu("nCrEdit");
     QWidget* edit = frmFormEdit->FindDesignedControl("edit1");
