@@ -79,8 +79,8 @@ void StartApplication(const QString& appDir, const QStringList& arguments) {
     Create(frmChars);
     Create(frmLoadImage);
     Create(frmVarEdit);
-    Create(frmOptions);
-    Create(frmMasm);
+    Create(frmOptions, &TfrmOptions::FormCreate);
+    Create(frmMasm, &TfrmMasm::FormCreate);
 }
 
 void ShowMainWindowOnStart() {

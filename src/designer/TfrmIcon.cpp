@@ -1,13 +1,8 @@
 #include "designer/TfrmIcon.h"
 
 #include <QApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QStyle>
-
-#include "designer/ValueDialogs.h"
-#include "platform/MessageBox.h"
 
 namespace qx {
 
@@ -87,128 +82,22 @@ QPixmap StandardIcon(const QString& name) {
 
 }  // namespace
 
-TfrmIcon::TfrmIcon() : TForm(QStringLiteral("frmIcon")) {
-    SetCaption(QStringLiteral("Выбор значка"));
-    SetDialogFrame(this, 292, 216);
-
-    RadioButton1 = new QRadioButton(QStringLiteral("Стандартный"), this);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setChecked(true);
-    ListBox = new QListWidget(this);
-    ListBox->setObjectName(QStringLiteral("ListBox"));
-    ListBox->addItems({QStringLiteral("IDI_APPLICATION"), QStringLiteral("IDI_ASTERISK"),
-                       QStringLiteral("IDI_EXCLAMATION"), QStringLiteral("IDI_HAND"), QStringLiteral("IDI_QUESTION"),
-                       QStringLiteral("IDI_WINLOGO")});
-    RadioButton2 = new QRadioButton(QStringLiteral("Из файла"), this);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    Edit = new QLineEdit(this);
-    Edit->setObjectName(QStringLiteral("Edit"));
-    Button1 = new QPushButton(QStringLiteral("..."), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFixedWidth(24);
-    OpenDialog = std::make_unique<FileDialog>(FileDialog::Kind::Open, QStringLiteral("Открыть"),
-                                              QStringLiteral("Icons [*.ico]|*.ico|All Files [*.*]|*.*"));
-    RadioButton3 = new QRadioButton(QStringLiteral("Из ресурсов"), this);
-    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-    RadioButton3->setEnabled(false);
-    RadioButton3->hide();
-    ComboBox = new QComboBox(this);
-    ComboBox->setObjectName(QStringLiteral("ComboBox"));
-    ComboBox->setEnabled(false);
-    ComboBox->hide();
-
-    Label1 = new QLabel(QStringLiteral("Размер:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(FormatByteCount(0), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(QStringLiteral("Просмотр:"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Image = new QLabel(Bevel1);
-    Image->setObjectName(QStringLiteral("Image"));
-    Image->setFixedSize(49, 49);
-    Image->setAlignment(Qt::AlignCenter);
-    auto* bevelLayout = new QVBoxLayout(Bevel1);
-    bevelLayout->setContentsMargins(4, 4, 4, 4);
-    bevelLayout->addWidget(Image, 0, Qt::AlignCenter);
-
-    btnOK = new QPushButton(QStringLiteral("ОК"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnClose = new QPushButton(QStringLiteral("Закрыть"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setShortcut(QKeySequence(Qt::Key_Escape));
-
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins(8, 8, 8, 8);
-    grid->addWidget(RadioButton1, 0, 0);
-    grid->addWidget(ListBox, 1, 0, 3, 1);
-    auto* file = new QHBoxLayout;
-    file->addWidget(Edit, 1);
-    file->addWidget(Button1);
-    grid->addWidget(RadioButton2, 4, 0);
-    grid->addLayout(file, 5, 0);
-    grid->addWidget(RadioButton3, 6, 0);
-    grid->addWidget(ComboBox, 7, 0);
-    auto* size = new QHBoxLayout;
-    size->addWidget(Label1);
-    size->addWidget(Label2, 1);
-    grid->addLayout(size, 0, 1);
-    grid->addWidget(Label3, 1, 1);
-    grid->addWidget(Bevel1, 2, 1, Qt::AlignCenter);
-    grid->setRowStretch(3, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnClose);
-    grid->addLayout(buttons, 8, 0, 1, 2);
-    ClientLayout()->addLayout(grid);
-
-    OnListClick(ListBox, this, [this] { ListBoxClick(); });
-    connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
-}
-
-void TfrmIcon::ListBoxClick() {
-    RadioButton1->setChecked(true);
-    const int index = SelectedIndex(ListBox);
-    if (index < 0) {
-        Image->clear();
-        return;
-    }
-    const QString name = ListBox->item(index)->text();
-    const QPixmap icon = StandardIcon(name);
-    if (icon.isNull()) {
-        MessageDlg(QStringLiteral("Неудается загрузить значок с именем '") + name + u'\'', ApplicationTitle(),
-                   MsgIcon::Error, mbOK, this);
-        return;
-    }
-    Image->setPixmap(icon);
-}
-
-QString TfrmIcon::GetIconSpec() const {
-    QString spec;
-    if (RadioButton1->isChecked()) {
-        const int index = SelectedIndex(ListBox);
-        if (index >= 0)
-            spec = ListBox->item(index)->text();
-    } else if (RadioButton2->isChecked()) {
-        spec = Edit->text();
-    } else if (RadioButton3->isChecked()) {
-        spec = ComboBox->currentText();
-    }
-    return spec.isEmpty() ? QStringLiteral("-1") : spec;
-}
-
-void TfrmIcon::PresetIcon(const QString& value) {
-    if (value.startsWith(QLatin1String("IDI"))) {
-        RadioButton1->setChecked(true);
-        SelectIndex(ListBox, IndexOfEntry(ListBox, value));
-        ListBoxClick();
-    } else {
-        RadioButton2->setChecked(true);
-        Edit->setText(value);
-    }
-}
+TfrmIcon::TfrmIcon()
+    : StandardOrFileDialog({.formName = QStringLiteral("frmIcon"),
+                            .caption = QStringLiteral("Выбор значка"),
+                            .width = 292,
+                            .height = 216,
+                            .standardNames = {QStringLiteral("IDI_APPLICATION"), QStringLiteral("IDI_ASTERISK"),
+                                              QStringLiteral("IDI_EXCLAMATION"), QStringLiteral("IDI_HAND"),
+                                              QStringLiteral("IDI_QUESTION"), QStringLiteral("IDI_WINLOGO")},
+                            .standardPrefix = QStringLiteral("IDI"),
+                            .fileFilter = QStringLiteral("Icons [*.ico]|*.ico|All Files [*.*]|*.*"),
+                            .previewName = QStringLiteral("Image"),
+                            .resourceShown = false,
+                            .standardPicture = StandardIcon,
+                            .loadError = QStringLiteral("Неудается загрузить значок с именем '"),
+                            .presetPreviews = true}),
+      OpenDialog(m_openDialog),
+      Image(m_preview) {}
 
 }  // namespace qx

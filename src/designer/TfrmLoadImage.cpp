@@ -39,22 +39,9 @@ TfrmLoadImage::TfrmLoadImage() : TForm(QStringLiteral("frmLoadImage")) {
         QStringLiteral("Bitmaps [*.bmp]|*.bmp|Icons [*.ico]|*.ico|Metafiles [*.wmf]|*.wmf|"
                        "All Graphic|*.jpg;*.jpeg;*.bmp;*.ico;*.emf;*.wmf|All Files|*.*"));
 
-    lblSize = new QLabel(QStringLiteral("Размер:"), this);
-    lblSize->setObjectName(QStringLiteral("lblSize"));
-    lblSizeNumber = new QLabel(FormatByteCount(0), this);
-    lblSizeNumber->setObjectName(QStringLiteral("lblSizeNumber"));
-    lblPrew = new QLabel(QStringLiteral("Просмотр:"), this);
-    lblPrew->setObjectName(QStringLiteral("lblPrew"));
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Image = new QLabel(Bevel1);
-    Image->setObjectName(QStringLiteral("Image"));
-    Image->setFixedSize(145, 86);
-    Image->setAlignment(Qt::AlignCenter);
-    auto* bevelLayout = new QVBoxLayout(Bevel1);
-    bevelLayout->setContentsMargins(2, 2, 2, 2);
-    bevelLayout->addWidget(Image, 0, Qt::AlignCenter);
+    Bevel1 = NewPicturePreview(this, {lblSize, QStringLiteral("lblSize")},
+                               {lblSizeNumber, QStringLiteral("lblSizeNumber")}, {lblPrew, QStringLiteral("lblPrew")},
+                               {Image, QStringLiteral("Image")}, QSize(145, 86), 2);
 
     rbtnRes = new QRadioButton(QStringLiteral("Из ресурсов"), this);
     rbtnRes->setObjectName(QStringLiteral("rbtnRes"));

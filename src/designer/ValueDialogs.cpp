@@ -1,9 +1,12 @@
 #include "designer/ValueDialogs.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace qx {
 
@@ -50,6 +53,27 @@ void OnListClick(QListWidget* list, QObject* context, std::function<void()> hand
         if (list->hasFocus() && !(QApplication::mouseButtons() & Qt::LeftButton))
             handler();
     });
+}
+
+QFrame* NewPicturePreview(QWidget* dialog, NamedLabel sizeCaption, NamedLabel size, NamedLabel previewCaption,
+                          NamedLabel preview, QSize previewSize, int margin) {
+    const auto label = [](NamedLabel l, const QString& text, QWidget* parent) {
+        l.label = new QLabel(text, parent);
+        l.label->setObjectName(l.name);
+    };
+    label(sizeCaption, QStringLiteral("Размер:"), dialog);
+    label(size, FormatByteCount(0), dialog);
+    label(previewCaption, QStringLiteral("Просмотр:"), dialog);
+    auto* frame = new QFrame(dialog);
+    frame->setObjectName(QStringLiteral("Bevel1"));
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    label(preview, QString(), frame);
+    preview.label->setFixedSize(previewSize);
+    preview.label->setAlignment(Qt::AlignCenter);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(margin, margin, margin, margin);
+    frameLayout->addWidget(preview.label, 0, Qt::AlignCenter);
+    return frame;
 }
 
 void SetDialogFrame(QWidget* window, int width, int height, bool sizeable, bool maximise) {

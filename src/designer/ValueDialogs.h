@@ -1,10 +1,13 @@
 #pragma once
 // What the object inspector's value dialogs share: the size label's text, list
-// selection by position and their window frames.
+// selection by position, the framed picture preview and their window frames.
+#include <QSize>
 #include <QString>
 
 #include <functional>
 
+class QFrame;
+class QLabel;
 class QListWidget;
 class QObject;
 class QWidget;
@@ -25,6 +28,19 @@ int IndexOfEntry(const QListWidget* list, const QString& text);
 // Runs handler when the user picks an entry: a mouse click, or a move of the selection
 // with the keys while the list has the focus. Selecting from code runs nothing.
 void OnListClick(QListWidget* list, QObject* context, std::function<void()> handler);
+
+// One label of the picture preview part: the dialog's member that gets it and its
+// object name.
+struct NamedLabel {
+    QLabel*& label;
+    QString name;
+};
+// The size and preview part of the picture dialogs (icon, cursor, image): "Размер:"
+// with the file size beside it ("0 байт"), "Просмотр:", and the preview label of
+// previewSize centred in a sunken frame named "Bevel1", margin pixels from its edges.
+// The frame and the other labels are children of the dialog; returns the frame.
+QFrame* NewPicturePreview(QWidget* dialog, NamedLabel sizeCaption, NamedLabel size, NamedLabel previewCaption,
+                          NamedLabel preview, QSize previewSize, int margin);
 
 // A value dialog's frame: caption with the system menu only, or a sizing border (and
 // the maximise button) when sizeable; client area width x height; centred on the desktop.

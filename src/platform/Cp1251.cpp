@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "platform/Exceptions.h"
 #include "platform/WinPath.h"
@@ -67,6 +68,8 @@ char EncodeChar(char16_t c) {
         return static_cast<char>(it->byte);
     return '?';
 }
+
+std::atomic<AtomicWriteFault> g_writeFault{nullptr};
 
 [[noreturn]] void ThrowCannotOpen(const QString& path, const QString& reason) {
     throw EFileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, reason));
@@ -150,13 +153,27 @@ void WriteFileAtomic(const QString& path, const QByteArray& bytes) {
     QSaveFile file(native);
     if (!file.open(QIODevice::WriteOnly))
         throw EFileError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    const auto fail = [&](const QString& reason) {
         file.cancelWriting();
         throw EFileError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, reason));
+    };
+    if (const AtomicWriteFault fault = g_writeFault.load()) {
+        const qsizetype half = bytes.size() / 2;
+        if (file.write(bytes.constData(), half) != half || !file.flush())
+            fail(file.errorString());
+        if (fault(path))
+            fail(QStringLiteral("No space left on device."));
+        if (file.write(bytes.constData() + half, bytes.size() - half) != bytes.size() - half)
+            fail(file.errorString());
+    } else if (file.write(bytes) != bytes.size()) {
+        fail(file.errorString());
     }
     if (!file.commit())
         throw EFileError(QStringLiteral("Cannot write file \"%1\". %2").arg(path, file.errorString()));
+}
+
+void SetAtomicWriteFault(AtomicWriteFault fault) {
+    g_writeFault.store(fault);
 }
 
 }  // namespace qx

@@ -20,7 +20,15 @@ QStringList ReadTextFileLines(const QString& path);
 // Writes each line followed by CR LF, atomically (the old file stays whole on failure);
 // throws EFileError when it cannot be written.
 void WriteTextFileLines(const QString& path, const QStringList& lines);
-// Writes raw bytes atomically; throws EFileError on failure.
+// Writes raw bytes atomically: into a temporary file beside the target, flushed to disk
+// and renamed over it, so the target is the old file or the new one, never part of one.
+// Throws EFileError on failure.
 void WriteFileAtomic(const QString& path, const QByteArray& bytes);
+
+// Test seam: while set, WriteFileAtomic asks it once the first half of the bytes is in
+// the temporary file; true makes the write fail there as a full disk would (EFileError,
+// the temporary file removed, the target untouched). nullptr removes it.
+using AtomicWriteFault = bool (*)(const QString& path);
+void SetAtomicWriteFault(AtomicWriteFault fault);
 
 }  // namespace qx

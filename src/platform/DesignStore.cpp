@@ -41,9 +41,14 @@ QString DesignStore::Unescape(const QString& stored) {
 }
 
 QString DesignStore::ReadString(const QString& section, const QString& key, const QString& def) const {
-    if (!m_ini.ValueExists(section, key))
+    // One read of the file: a stored value is the rest of one line, so it never holds a
+    // line break, and this marker comes back only when the key is missing (the default
+    // itself is never unescaped).
+    static const QString missing = QStringLiteral("\n");
+    const QString stored = m_ini.ReadString(section, key, missing);
+    if (stored == missing)
         return def;
-    return Unescape(m_ini.ReadString(section, key, def));
+    return Unescape(stored);
 }
 
 int DesignStore::ReadInteger(const QString& section, const QString& key, int def) const {

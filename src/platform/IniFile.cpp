@@ -139,7 +139,7 @@ qsizetype FindKey(const Lines& lines, qsizetype first, qsizetype last, QStringVi
 // lose what it holds.
 enum class Purpose { Reading, Writing };
 
-Lines Load(const QString& fileName, Purpose purpose) {
+Lines Load(const QString& fileName, Purpose purpose, bool* failed = nullptr) {
     const QString native = NativePath(fileName);
     const QFileInfo info(native);
     if (!info.exists())
@@ -147,6 +147,8 @@ Lines Load(const QString& fileName, Purpose purpose) {
     const auto unreadable = [&]() -> Lines {
         if (purpose == Purpose::Writing)
             ThrowUnableToWrite(fileName);
+        if (failed)
+            *failed = true;
         return {};
     };
     if (info.isDir())
@@ -336,6 +338,115 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     out.Save(m_fileName);
 }
 
+void IniFile::WriteBatch(const QList<IniWrite>& writes) {
+    if (writes.isEmpty())
+        return;
+    for (const IniWrite& w : writes)
+        CheckNames(m_fileName, w.section, w.key, w.value);
+
+    // The writes by section, sections and keys in order of first appearance.
+    struct KeyWrite {
+        QString key;
+        QString value;
+        bool done = false;
+    };
+    struct SectionWrites {
+        QString name;
+        std::vector<KeyWrite> keys;
+        QHash<QString, qsizetype> index;  // case-folded key -> keys
+        bool found = false;
+    };
+    std::vector<SectionWrites> sections;
+    QHash<QString, qsizetype> sectionIndex;  // case-folded name -> sections
+    for (const IniWrite& w : writes) {
+        const QString sec = w.section.trimmed();
+        const QString foldedSection = sec.toCaseFolded();
+        qsizetype s = sectionIndex.value(foldedSection, -1);
+        if (s < 0) {
+            s = qsizetype(sections.size());
+            sectionIndex.insert(foldedSection, s);
+            sections.push_back({sec, {}, {}, false});
+        }
+        SectionWrites& target = sections[s];
+        const QString k = w.key.trimmed();
+        const QString foldedKey = k.toCaseFolded();
+        const qsizetype at = target.index.value(foldedKey, -1);
+        if (at < 0) {
+            target.index.insert(foldedKey, qsizetype(target.keys.size()));
+            target.keys.push_back({k, w.value, false});
+        } else {
+            target.keys[at].value = w.value;
+        }
+    }
+
+    const Lines lines = Load(m_fileName, Purpose::Writing);
+    Output out(lines);
+    const qsizetype n = lines.size();
+    QStringView name, k;
+    qsizetype i = 0;
+    while (i < n && !ParseHeader(lines[i], &name))
+        ++i;
+    out.Keep(0, i);
+    while (i < n) {
+        ParseHeader(lines[i], &name);
+        qsizetype end = i + 1;
+        while (end < n && !IsHeader(lines[end]))
+            ++end;
+        const qsizetype s = sectionIndex.value(name.toString().toCaseFolded(), -1);
+        if (s < 0 || sections[s].found) {
+            out.Keep(i, end);  // only the first section of a name is written to
+            i = end;
+            continue;
+        }
+        SectionWrites& target = sections[s];
+        target.found = true;
+        // New keys go after the section's last key line, or right after its header.
+        qsizetype insertAt = i + 1;
+        for (qsizetype j = i + 1; j < end; ++j) {
+            if (ParseKey(lines[j], &k))
+                insertAt = j + 1;
+        }
+        const auto addNew = [&] {
+            for (const KeyWrite& w : target.keys) {
+                if (!w.done)
+                    out.Add(w.key + u'=' + w.value);
+            }
+        };
+        out.Keep(i, i + 1);
+        for (qsizetype j = i + 1; j < end; ++j) {
+            if (j == insertAt)
+                addNew();
+            if (ParseKey(lines[j], &k)) {
+                const qsizetype at = target.index.value(k.toString().toCaseFolded(), -1);
+                if (at >= 0 && !target.keys[at].done) {
+                    // The key keeps its spelling; the first line of a repeated key is the one read.
+                    const QStringView line = lines[j];
+                    out.Add(line.left(line.indexOf(u'=') + 1).toString() + target.keys[at].value);
+                    target.keys[at].done = true;
+                    continue;
+                }
+            }
+            out.Keep(j, j + 1);
+        }
+        if (insertAt == end)
+            addNew();
+        i = end;
+    }
+    // New sections at the end, each after a blank line.
+    bool blankBefore = !lines.isEmpty() && !lines[n - 1].trimmed().isEmpty();
+    for (const SectionWrites& target : sections) {
+        if (target.found)
+            continue;
+        if (blankBefore)
+            out.Add(QString());
+        out.Add(u'[' + target.name + u']');
+        for (const KeyWrite& w : target.keys)
+            out.Add(w.key + u'=' + w.value);
+        blankBefore = true;
+    }
+    out.Save(m_fileName);
+}
+
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
     WriteString(section, key, QString::number(value));
 }
@@ -413,6 +524,66 @@ bool IniFile::ValueExists(const QString& section, const QString& key) const {
     qsizetype last = 0;
     const qsizetype header = FindSection(lines, QStringView(section).trimmed(), &last);
     return header >= 0 && FindKey(lines, header + 1, last, QStringView(key).trimmed()) >= 0;
+}
+
+IniSnapshot::IniSnapshot(const QString& fileName) {
+    const Lines lines = Load(fileName, Purpose::Reading, &m_unreadable);
+    qsizetype current = -1;
+    QStringView name, k, v;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringView line = lines[i];
+        if (ParseHeader(line, &name)) {
+            const QString folded = name.toString().toCaseFolded();
+            // Later sections of a name are never read.
+            current = -1;
+            if (!m_index.contains(folded)) {
+                current = m_sections.size();
+                m_index.insert(folded, current);
+                m_sections.append(Section());
+            }
+            continue;
+        }
+        if (current < 0 || !ParseKey(line, &k, &v))
+            continue;
+        Section& section = m_sections[current];
+        QString folded = k.toString().toCaseFolded();
+        if (!section.values.contains(folded)) {
+            section.values.insert(std::move(folded), v.toString());
+            section.keys.append(k.toString());
+        }
+    }
+}
+
+const IniSnapshot::Section* IniSnapshot::Find(const QString& section) const {
+    const qsizetype at = m_index.value(section.trimmed().toCaseFolded(), -1);
+    return at < 0 ? nullptr : &m_sections[at];
+}
+
+QString IniSnapshot::ReadString(const QString& section, const QString& key, const QString& def) const {
+    const Section* s = Find(section);
+    if (!s)
+        return def;
+    const auto it = s->values.constFind(key.trimmed().toCaseFolded());
+    return it == s->values.cend() ? def : *it;
+}
+
+int IniSnapshot::ReadInteger(const QString& section, const QString& key, int def) const {
+    int value = 0;
+    return ParseInteger(ReadString(section, key, QString()), &value) ? value : def;
+}
+
+bool IniSnapshot::ReadBool(const QString& section, const QString& key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+bool IniSnapshot::ValueExists(const QString& section, const QString& key) const {
+    const Section* s = Find(section);
+    return s && s->values.contains(key.trimmed().toCaseFolded());
+}
+
+QStringList IniSnapshot::ReadSection(const QString& section) const {
+    const Section* s = Find(section);
+    return s ? s->keys : QStringList();
 }
 
 void IniFile::EraseSection(const QString& section) {

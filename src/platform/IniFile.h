@@ -2,10 +2,19 @@
 // An INI file that reads the file on every call and rewrites it on every write,
 // keeping no copy: several objects on one file always see each other's writes.
 // Section and key names match without regard to case. The file is Windows-1251 text.
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace qx {
+
+// One key of a batch write.
+struct IniWrite {
+    QString section;
+    QString key;
+    QString value;
+};
 
 class IniFile {
 public:
@@ -27,6 +36,11 @@ public:
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
+    // Every write of the batch in one replacement of the file, with the result of the
+    // WriteString calls one after another: a key written twice keeps its last value, new
+    // keys and sections come in batch order. The names are all checked before the file
+    // is touched; a failure leaves the old file whole. An empty batch touches nothing.
+    void WriteBatch(const QList<IniWrite>& writes);
 
     // Key names of the section in file order (empty when missing).
     QStringList ReadSection(const QString& section) const;
@@ -41,6 +55,35 @@ public:
 
 private:
     QString m_fileName;
+};
+
+// The file read once, for a reader of many keys: the same answers as IniFile's reads at
+// the moment of construction, each in constant time.
+class IniSnapshot {
+public:
+    // A missing file, or one that exists but cannot be read (then Unreadable()), has no
+    // sections.
+    explicit IniSnapshot(const QString& fileName);
+
+    bool Unreadable() const { return m_unreadable; }
+
+    QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    int ReadInteger(const QString& section, const QString& key, int def) const;
+    bool ReadBool(const QString& section, const QString& key, bool def) const;
+    bool ValueExists(const QString& section, const QString& key) const;
+    // Key names of the section in file order (empty when missing).
+    QStringList ReadSection(const QString& section) const;
+
+private:
+    struct Section {
+        QStringList keys;               // as spelt, in file order
+        QHash<QString, QString> values;  // case-folded key -> value
+    };
+    const Section* Find(const QString& section) const;
+
+    QList<Section> m_sections;          // the first occurrence of each name
+    QHash<QString, qsizetype> m_index;  // case-folded name -> m_sections
+    bool m_unreadable = false;
 };
 
 }  // namespace qx

@@ -38,7 +38,6 @@ void TfrmMain::nOpenPrFolderClick(QObject*) { PendingCalls.append(QStringLiteral
 void TfrmMain::nTerminatePrClick(QObject*) { PendingCalls.append(QStringLiteral("nTerminatePrClick")); }
 void TfrmMain::nVarEditClick(QObject*) { PendingCalls.append(QStringLiteral("nVarEditClick")); }
 void TfrmMain::nSavePosClick(QObject*) { PendingCalls.append(QStringLiteral("nSavePosClick")); }
-void TfrmMain::nStandartPropertiesClick(QObject*) { PendingCalls.append(QStringLiteral("nStandartPropertiesClick")); }
 void TfrmMain::nOpenPrFilesClick(QObject*) { PendingCalls.append(QStringLiteral("nOpenPrFilesClick")); }
 void TfrmMain::ProcessEnded(quintptr) {}
 void TfrmMain::RefreshSource() {}

@@ -74,10 +74,10 @@ TEST_F(StartupTest, SharedStateAfterStart) {
     EXPECT_EQ(NextControlID, 0);
     EXPECT_EQ(NextImageID, 8191);
     EXPECT_FALSE(TrayIconCreated);
-    // Opening the INI objects touched no file; the design store comes into being with the
-    // start-up apply of the default form sheet.
-    EXPECT_FALSE(QFile::exists(AppPath("Quarrix.ini")));
+    // The design store comes into being with the start-up apply of the default form
+    // sheet, the settings file with the start-up confirmation of the settings.
     EXPECT_EQ(ProjectIni->ReadString("Form", "Name", ""), QStringLiteral("Form"));
+    EXPECT_EQ(SettingsIni->ReadString("Program", "RunComp", ""), QStringLiteral("1"));
     EXPECT_EQ(ApplicationTitle(), QStringLiteral("Quarrix"));
 }
 

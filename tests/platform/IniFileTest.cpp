@@ -3,6 +3,7 @@
 
 #include "support/QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -242,6 +243,87 @@ TEST_F(IniFileTest, ReadsAndWritesThroughCaseMatching) {
     ini.WriteString("S", "k", "2");
     EXPECT_EQ(Content(), "[S]\r\nk=2\r\n");
     EXPECT_FALSE(QFile::exists(m_dir.filePath("QUARRIX.INI")));
+}
+
+// A batch write is the same file as its writes one after another, in one replacement.
+TEST_F(IniFileTest, WriteBatchEqualsItsWritesOneByOne) {
+    struct Case {
+        const char* name;
+        QByteArray before;
+        QList<qx::IniWrite> writes;
+    };
+    const Case cases[] = {
+        {"missing file", "<missing>", {{"A", "k", "1"}, {"B", "k", "2"}, {"A", "j", "3"}}},
+        {"empty file", "", {{"A", "k", "1"}}},
+        {"in place and appended",
+         "top=1\r\n[a]\r\nK=old\r\n; note\r\n\r\n[B]\r\nx=1\r\n",
+         {{"A", "k", "new"}, {"A", "z", "added"}, {"b", "y", "2"}, {"C", "c", "3"}, {"A", "k", "last"}}},
+        {"repeated section and key",
+         "[S]\r\nk=1\r\nk=2\r\n[T]\r\n[s]\r\nk=3\r\n",
+         {{"s", "K", "x"}, {"S", "n", "y"}, {"T", "t", "z"}}},
+        {"empty section, no final line break", "[S]\r\n[T]\r\nv=1",
+         {{"S", "a", "1"}, {"T", "b", "2"}, {"U", "c", "3"}}},
+        {"blank last line, blanks around names", "[S]\r\na=1\r\n\r\n",
+         {{" S ", " b ", " 2 "}, {"New", "k", ""}}},
+    };
+    for (const Case& c : cases) {
+        const QString batchPath = m_dir.filePath("batch.ini");
+        QFile::remove(m_path);
+        QFile::remove(batchPath);
+        if (c.before != "<missing>") {
+            SetContent(c.before);
+            ASSERT_TRUE(QFile::copy(m_path, batchPath));
+        }
+        qx::IniFile one(m_path);
+        for (const qx::IniWrite& w : c.writes)
+            one.WriteString(w.section, w.key, w.value);
+        qx::IniFile(batchPath).WriteBatch(c.writes);
+        QFile f(batchPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(f.readAll(), Content()) << c.name;
+    }
+}
+
+bool FailHalfway(const QString&) {
+    return true;
+}
+
+TEST_F(IniFileTest, WriteBatchChecksEveryNameFirstAndFailsWhole) {
+    SetContent("[S]\r\nk=old\r\n");
+    qx::IniFile ini(m_path);
+    EXPECT_THROW(ini.WriteBatch({{"S", "k", "new"}, {"S", "bad=key", "v"}}), qx::Exception);
+    EXPECT_EQ(Content(), "[S]\r\nk=old\r\n");
+
+    qx::SetAtomicWriteFault(&FailHalfway);
+    EXPECT_THROW(ini.WriteBatch({{"S", "k", "new"}}), qx::EFileError);
+    EXPECT_THROW(ini.WriteString("S", "k", "new"), qx::EFileError);
+    qx::SetAtomicWriteFault(nullptr);
+    EXPECT_EQ(Content(), "[S]\r\nk=old\r\n");
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"quarrix.ini"}));
+}
+
+TEST_F(IniFileTest, SnapshotAnswersAsTheFileDoes) {
+    SetContent(
+        "top=1\r\n[Recent]\r\nFile1=a\r\n  Spaced Key  = v = w \r\nEmpty=\r\n; Hidden=1\r\n"
+        "[recent]\r\nFile1=second\r\nLater=x\r\n[N]\r\nhex=$1F\r\nbad=1x\r\nfile1=dup\r\n"
+        "File1=dup2\r\n");
+    const qx::IniFile ini(m_path);
+    const qx::IniSnapshot snap(m_path);
+    EXPECT_FALSE(snap.Unreadable());
+    for (const char* section : {"Recent", "RECENT", "N", "none", ""}) {
+        EXPECT_EQ(snap.ReadSection(section), ini.ReadSection(section)) << section;
+        for (const char* key : {"file1", "Spaced Key", "Empty", "Hidden", "Later", "hex", "bad", "top"}) {
+            EXPECT_EQ(snap.ReadString(section, key, "<def>"), ini.ReadString(section, key, "<def>"))
+                << section << "/" << key;
+            EXPECT_EQ(snap.ReadInteger(section, key, -7), ini.ReadInteger(section, key, -7));
+            EXPECT_EQ(snap.ValueExists(section, key), ini.ValueExists(section, key));
+        }
+    }
+    ASSERT_TRUE(QFile::remove(m_path));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("quarrix.ini"));
+    EXPECT_TRUE(qx::IniSnapshot(m_path).Unreadable());
+    EXPECT_FALSE(qx::IniSnapshot(m_dir.filePath("missing.ini")).Unreadable());
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ void AppFixture::SetUp() {
     for (const QString& name : DataFiles())
         ASSERT_TRUE(QFile::copy(QStringLiteral(QX_DATA_DIR "/") + name, m_appDir.filePath(name))) << name.toStdString();
     m_oldWinePrefix = qgetenv("WINEPREFIX");
-    QDir(m_workDir.path()).mkpath(QStringLiteral("wine/drive_c"));
+    // The MASM32 package's folder, so start-up does not ask for it.
+    QDir(m_workDir.path()).mkpath(QStringLiteral("wine/drive_c/masm32"));
     qputenv("WINEPREFIX", m_workDir.filePath(QStringLiteral("wine")).toLocal8Bit());
     // A stand-in desktop opener that records what it was asked to open.
     QDir(m_workDir.path()).mkpath(QStringLiteral("bin"));
