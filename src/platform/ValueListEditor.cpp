@@ -204,7 +204,10 @@ void TValueListEditor::SaveToFile(const QString& path) const { WriteTextFileLine
 void TValueListEditor::SetReadOnly(int row, bool on) {
     CheckRow(row);
     m_rows[row].readOnly = on;
-    if (row == m_editorRow)
+    // Read-only only changes the editor's line; the rest of the editor stays as it is.
+    if (row == m_editorRow && m_line)
+        m_line->setReadOnly(on);
+    else if (row == m_editorRow)
         RebuildEditor();
 }
 

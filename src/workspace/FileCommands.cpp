@@ -6,9 +6,6 @@
 #include "designer/TfrmObjInspector.h"
 #include "platform/Cp1251.h"
 #include "platform/MessageBox.h"
-#include "platform/SynExporterHTML.h"
-#include "platform/SynExporterRTF.h"
-#include "platform/SynExporterTeX.h"
 #include "platform/WinPath.h"
 #include "settings/TfrmOptions.h"
 #include "workspace/RecentFiles.h"
@@ -186,20 +183,20 @@ void TfrmMain::ExportActiveEditor() {
         return;
     QString name = ExpSaveDlg->FileName();
     const QString ext = ExtractFileExt(name);
-    std::unique_ptr<SynExporter> exporter;
+    SynExporter* exporter = nullptr;
     switch (ExpSaveDlg->FilterIndex()) {
         case 1:
-            exporter = std::make_unique<SynExporterRTF>();
+            exporter = SynExporterRTF.get();
             if (ext != QLatin1String(".rtf"))
                 name += QStringLiteral(".rtf");
             break;
         case 2:
-            exporter = std::make_unique<SynExporterHTML>();
+            exporter = SynExporterHTML.get();
             if (ext != QLatin1String(".html") && ext != QLatin1String(".htm"))
                 name += QStringLiteral(".htm");
             break;
         case 3:
-            exporter = std::make_unique<SynExporterTeX>();
+            exporter = SynExporterTeX.get();
             if (ext != QLatin1String(".tex"))
                 name += QStringLiteral(".tex");
             break;

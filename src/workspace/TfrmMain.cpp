@@ -9,6 +9,9 @@
 #include "platform/Convert.h"
 #include "platform/MessageBox.h"
 #include "platform/Shell.h"
+#include "platform/SynExporterHTML.h"
+#include "platform/SynExporterRTF.h"
+#include "platform/SynExporterTeX.h"
 #include "platform/WinPath.h"
 #include "designer/TfrmFormEdit.h"
 #include "designer/TfrmObjInspector.h"
@@ -182,6 +185,9 @@ TfrmMain::TfrmMain() : TForm(QStringLiteral("frmMain")) {
     OpenPrjDlg = std::make_unique<FileDialog>(FileDialog::Kind::Open, QStringLiteral("Open Project"), kProjectFilter);
     ExpSaveDlg = std::make_unique<FileDialog>(FileDialog::Kind::Save, QStringLiteral("Экспорт"),
                                               QStringLiteral("RTF-файлы|*.rtf|HTML-файлы|*.html|TEX-файлы|*.tex|Все файлы|*.*"));
+    SynExporterRTF = std::make_unique<qx::SynExporterRTF>();
+    SynExporterHTML = std::make_unique<qx::SynExporterHTML>();
+    SynExporterTeX = std::make_unique<qx::SynExporterTeX>();
 }
 
 void TfrmMain::BuildPalette() {

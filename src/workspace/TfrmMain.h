@@ -16,6 +16,7 @@
 
 #include "designer/DesignedControls.h"
 #include "platform/FileDialog.h"
+#include "platform/SynExporter.h"
 #include "platform/Form.h"
 
 namespace qx {
@@ -34,6 +35,9 @@ public:
     std::unique_ptr<FileDialog> SaveDialog2;  // file name = the current project
     std::unique_ptr<FileDialog> OpenPrjDlg;
     std::unique_ptr<FileDialog> ExpSaveDlg;
+    std::unique_ptr<SynExporter> SynExporterRTF;
+    std::unique_ptr<SynExporter> SynExporterHTML;
+    std::unique_ptr<SynExporter> SynExporterTeX;
     QLineEdit* EdTmp;             // a scratch text buffer, never shown
     QMenu* PopupMenu1;            // the popup of every designed control
     QList<QPixmap> ImageList1;    // 28 x 28: open dialog, save dialog, image, tray icon
