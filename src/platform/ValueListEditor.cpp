@@ -155,16 +155,25 @@ void TValueListEditor::SetStrings(const QStringList& lines) {
     TearDownEditor();
 
     m_updating = true;
-    m_grid->setRowCount(0);
     const int n = int(lines.size());
+    // Rows that exist already keep their items and only take the new texts: the sheet
+    // is replaced on every selection, mostly by one of the same length.
+    const int kept = std::min(n, m_grid->rowCount());
     m_grid->setRowCount(n);
     m_rows.assign(n, RowInfo{});
     for (int row = 0; row < n; ++row) {
         const QString& line = lines.at(row);
         const qsizetype eq = line.indexOf(u'=');
         m_rows[row].bare = eq < 0;
-        m_grid->setItem(row, kNameCol, NewItem(eq < 0 ? line : line.left(eq)));
-        m_grid->setItem(row, kValueCol, NewItem(eq < 0 ? QString() : line.mid(eq + 1)));
+        const QString key = eq < 0 ? line : line.left(eq);
+        const QString value = eq < 0 ? QString() : line.mid(eq + 1);
+        if (row < kept) {
+            m_grid->item(row, kNameCol)->setText(key);
+            m_grid->item(row, kValueCol)->setText(value);
+            continue;
+        }
+        m_grid->setItem(row, kNameCol, NewItem(key));
+        m_grid->setItem(row, kValueCol, NewItem(value));
         m_grid->setRowHeight(row, m_rowHeight);
     }
     if (n > 0)
@@ -286,9 +295,29 @@ void TValueListEditor::BuildEditor() {
     const RowInfo& info = m_rows[row];
     const QString value = Value(row);
 
-    auto* box = new QWidget;
+    // A plain row's editor is its line alone; a pick list or an ellipsis button needs a
+    // box to hold the parts.
+    const bool plain = info.pickList.isEmpty() && !info.ellipsis;
+    QWidget* box = nullptr;
+    QHBoxLayout* layout = nullptr;
+    if (plain) {
+        m_line = new QLineEdit;
+        m_line->setFrame(false);
+        m_line->setAutoFillBackground(true);
+        m_line->setText(value);
+        m_line->setReadOnly(info.readOnly);
+        m_line->installEventFilter(this);
+        m_editorConnections.push_back(
+            connect(m_line, &QLineEdit::textChanged, this, [this](const QString& text) { WriteFromEditor(text); }));
+        m_editor = m_line;
+        m_editorRow = row;
+        m_grid->setIndexWidget(m_grid->model()->index(row, kValueCol), m_line);
+        m_grid->setFocusProxy(m_line);
+        return;
+    }
+    box = new QWidget;
     box->setAutoFillBackground(true);
-    auto* layout = new QHBoxLayout(box);
+    layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
