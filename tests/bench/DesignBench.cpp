@@ -161,16 +161,16 @@ std::string InstanceName(const std::string& function, int arg, int iterations) {
 // Whether --benchmark_filter selects that instance (a regular expression searched in
 // the name; a leading "-" selects what does not match).
 bool Selected(const std::string& name) {
-    std::string spec = benchmark::GetBenchmarkFilter();
+    std::string pattern = benchmark::GetBenchmarkFilter();
     bool negative = false;
-    if (spec.empty() || spec == "all") {
-        spec = ".";
-    } else if (spec[0] == '-') {
+    if (pattern.empty() || pattern == "all") {
+        pattern = ".";
+    } else if (pattern[0] == '-') {
         negative = true;
-        spec.erase(0, 1);
+        pattern.erase(0, 1);
     }
     try {
-        return std::regex_search(name, std::regex(spec, std::regex::extended)) != negative;
+        return std::regex_search(name, std::regex(pattern, std::regex::extended)) != negative;
     } catch (const std::regex_error&) {
         return false;
     }

@@ -155,7 +155,7 @@ TEST_F(ValueDialogTest, IconPresets) {
         const char* value;
         bool standard;
         int selected;  // -1: none
-        const char* spec;
+        const char* result;
         bool preview;
     } cases[] = {
         {"IDI_QUESTION", true, 4, "IDI_QUESTION", true},
@@ -175,7 +175,7 @@ TEST_F(ValueDialogTest, IconPresets) {
             EXPECT_EQ(SelectedIndex(dlg.ListBox), c.selected);
         else
             EXPECT_EQ(dlg.Edit->text(), QString::fromUtf8(c.value));
-        EXPECT_EQ(dlg.GetIconSpec(), QString::fromUtf8(c.spec));
+        EXPECT_EQ(dlg.GetIconSpec(), QString::fromUtf8(c.result));
         EXPECT_EQ(!dlg.Image->pixmap().isNull(), c.preview);
     }
     EXPECT_TRUE(MessageBoxHook::Shown().isEmpty());
@@ -223,7 +223,7 @@ TEST_F(ValueDialogTest, CursorPresets) {
         const char* value;
         bool standard;
         int selected;
-        const char* spec;
+        const char* result;
     } cases[] = {
         {"IDC_WAIT", true, 13, "IDC_WAIT"},
         {"IDC_BOGUS", true, -1, "-1"},  // the entry selected before is dropped
@@ -238,7 +238,7 @@ TEST_F(ValueDialogTest, CursorPresets) {
             EXPECT_EQ(SelectedIndex(dlg.ListBox), c.selected);
         else
             EXPECT_EQ(dlg.Edit->text(), QString::fromUtf8(c.value));
-        EXPECT_EQ(dlg.GetCursorSpec(), QString::fromUtf8(c.spec));
+        EXPECT_EQ(dlg.GetCursorSpec(), QString::fromUtf8(c.result));
         EXPECT_TRUE(dlg.Image1->pixmap().isNull());  // selecting from the preset previews nothing
     }
 }
@@ -457,7 +457,7 @@ TEST_F(ValueDialogTest, ImagePresetOnAFileOfIcons) {
         bool big;
         const char* number;
         int preview;  // the colour previewed, -1: none
-        QString spec;
+        QString result;
     } cases[] = {
         {"b|3|" + file, true, "3", 3, "b|3|" + file},
         {"s|1|" + file, false, "1", 1, "s|1|" + file},
@@ -486,7 +486,7 @@ TEST_F(ValueDialogTest, ImagePresetOnAFileOfIcons) {
             EXPECT_EQ(dlg.Image->pixmap().size(), c.big ? QSize(32, 32) : QSize(16, 16));
             EXPECT_EQ(PreviewMiddle(dlg.Image), kFiveColours[c.preview]);
         }
-        EXPECT_EQ(dlg.GetImageSpec(), c.spec);
+        EXPECT_EQ(dlg.GetImageSpec(), c.result);
     }
 
     // Showing the dialog selects the remembered icon.
