@@ -7,7 +7,7 @@
 #include "designer/DesignerState.h"
 #include "designer/TfrmFormEdit.h"
 #include "designer/TfrmObjInspector.h"
-#include "support/AppFixture.h"
+#include "support/DesignFixture.h"
 #include "support/QtPrinters.h"
 #include "workspace/SourceSkeleton.h"
 #include "workspace/TfrmCodeEdit.h"
@@ -16,30 +16,7 @@
 namespace qx::test {
 namespace {
 
-class ControlCommandsTest : public AppFixture {
-protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Start();
-        frmCodeEdit->MainEdit->Lines().LoadLines(SourceSkeleton());
-        frmCodeEdit->ResEdit->Lines().LoadLines({});
-        ProjectIni->WriteString("Form", "Font", "[Default]");
-    }
-    static SynEditLines& Main() { return frmCodeEdit->MainEdit->Lines(); }
-    static void Menu(const char* item) { frmMain->MenuItem(item)->trigger(); }
-    static void SelectInList(const QString& name) {
-        QListWidget* list = frmObjInspector->ListBox;
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->text() == name)
-                list->setCurrentRow(i);
-    }
-    static QStringList ListNames() {
-        QStringList out;
-        for (int i = 0; i < frmObjInspector->ListBox->count(); ++i)
-            out.append(frmObjInspector->ListBox->item(i)->text());
-        return out;
-    }
-};
+class ControlCommandsTest : public DesignFixture {};
 
 TEST_F(ControlCommandsTest, DeletingAButtonAfterASequence) {
     for (const char* item : {"nCrButton", "nCrButton", "nCrLabel", "nCrEdit", "nCrImage", "nCrOpenDialog", "nCrTrayIcon"})

@@ -4,7 +4,7 @@
 #include "designer/TfrmFormEdit.h"
 #include "designer/TfrmObjInspector.h"
 #include "platform/Application.h"
-#include "support/AppFixture.h"
+#include "support/DesignFixture.h"
 #include "support/QtPrinters.h"
 #include "workspace/SourceSkeleton.h"
 #include "workspace/TfrmCodeEdit.h"
@@ -13,29 +13,7 @@
 namespace qx::test {
 namespace {
 
-class CreateControlsTest : public AppFixture {
-protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Start();
-        frmCodeEdit->MainEdit->Lines().LoadLines(SourceSkeleton());
-        frmCodeEdit->ResEdit->Lines().LoadLines({});
-        ProjectIni->WriteString("Form", "Font", "[Default]");
-    }
-    static SynEditLines& Main() { return frmCodeEdit->MainEdit->Lines(); }
-    static void Menu(const char* item) { frmMain->MenuItem(item)->trigger(); }
-    static TValueListEditor* Sheet() { return frmObjInspector->vle; }
-    static QStringList ListNames() {
-        QStringList out;
-        for (int i = 0; i < frmObjInspector->ListBox->count(); ++i)
-            out.append(frmObjInspector->ListBox->item(i)->text());
-        return out;
-    }
-    static QString Selected() {
-        auto* item = frmObjInspector->ListBox->currentItem();
-        return item && item->isSelected() ? item->text() : QString();
-    }
-};
+class CreateControlsTest : public DesignFixture {};
 
 TEST_F(CreateControlsTest, ButtonFromTheMenu) {
     Menu("nCrButton");
