@@ -345,3 +345,23 @@ TEST(SynUniSynShipped, SchemesLoadAndColourTypicalLines) {
 
 }  // namespace
 }  // namespace qx
+
+// A keyword inside a path is part of the path: "\masm32\include\windows.inc" shows the
+// leading include as a directive and nothing of the path as one.
+TEST(SynUniSynShipped, KeywordsInsidePathsStayPlain) {
+    for (const char* file : {"masm.hgl", "masm_edit.hgl"}) {
+        SCOPED_TRACE(file);
+        SynUniSyn h;
+        ASSERT_NO_THROW(h.LoadFromFile(QString(QX_DATA_DIR) + "/" + file));
+        const QString line = QStringLiteral("\tinclude \\masm32\\include\\windows.inc");
+        QVector<SynToken> tokens;
+        h.HighlightLine(line, 0, tokens);
+        const int inPath = int(line.indexOf(QStringLiteral("\\include"))) + 1;
+        for (const SynToken& t : tokens) {
+            if (t.start <= 1 && t.start + t.length >= 8)
+                EXPECT_EQ(h.Attributes()[t.attribute].name.toStdString(), "Directive");
+            if (t.start <= inPath && t.start + t.length > inPath)
+                EXPECT_NE(h.Attributes()[t.attribute].name.toStdString(), "Directive");
+        }
+    }
+}
