@@ -349,9 +349,10 @@ TEST(SynUniSynShipped, SchemesLoadAndColourTypicalLines) {
 // A keyword inside a path is part of the path: "\masm32\include\windows.inc" shows the
 // leading include as a directive and nothing of the path as one.
 TEST(SynUniSynShipped, KeywordsInsidePathsStayPlain) {
+    using qx::SynToken;
     for (const char* file : {"masm.hgl", "masm_edit.hgl"}) {
         SCOPED_TRACE(file);
-        SynUniSyn h;
+        qx::SynUniSyn h;
         ASSERT_NO_THROW(h.LoadFromFile(QString(QX_DATA_DIR) + "/" + file));
         const QString line = QStringLiteral("\tinclude \\masm32\\include\\windows.inc");
         QVector<SynToken> tokens;
