@@ -1,0 +1,60 @@
+#pragma once
+// What the source generator reads of the design, copied once at the start of a run: the
+// designed controls with the values their generated lines are made of, the creation
+// counters, the designed window's font and the default window styles of the options.
+// Plain values only, so a run never touches a live widget or the design store and can be
+// driven from tests.
+#include <QList>
+#include <QString>
+
+#include "designer/DesignedControls.h"
+
+namespace qx {
+
+// One designed windowed control as its generated lines need it.
+struct WindowedControlDesign {
+    ControlKind kind = ControlKind::None;  // the class of the live control
+    QString name;                          // its Name, e.g. "button1"
+    int tag = 0;                           // its control ID
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    QString caption;                          // the live control's caption text
+    QString visible = QStringLiteral("True");  // the store's "Visible" key of its section
+};
+
+// The highest number handed out for the names of each kind; deleted controls leave gaps.
+struct ControlCounters {
+    int buttonCount = 0;
+    int labelCount = 0;
+    int editCount = 0;
+    int memoCount = 0;
+    int richEditCount = 0;
+    int checkBoxCount = 0;
+    int radioButtonCount = 0;
+    int comboBoxCount = 0;
+    int listBoxCount = 0;
+    int groupBoxCount = 0;
+    int imageCount = 0;
+    int openDialogCount = 0;
+    int saveDialogCount = 0;
+    int shapeCount = 0;
+    int bevelCount = 0;
+};
+
+// The window-style texts of the options dialog, copied into creation lines unchanged.
+struct StyleTexts {
+    QString button = QStringLiteral("WS_CHILD or BS_DEFPUSHBUTTON");  // edButton
+};
+
+struct DesignSnapshot {
+    // Every designed control on the design surface, in any order; Names are unique
+    // (letter case aside).
+    QList<WindowedControlDesign> controls;
+    ControlCounters counters;
+    QString formFont = QStringLiteral("[Default]");  // [Form] Font of the design store
+    StyleTexts styles;
+};
+
+}  // namespace qx

@@ -1,0 +1,56 @@
+#pragma once
+// The line work of a source regeneration run, over plain copies of the editor's lines:
+// the run copies MainEdit's lines once, refreshes every generated line in the copy and
+// hands the result back for the caller to commit in one go.
+//
+// Every generated line is refreshed by the same method: its old lines are recognised by
+// the identity prefix they begin with (case counts) which they must also hold as a whole
+// word (case aside, see ContainsWholeWord), so button1's lines never catch button10's;
+// every such line goes wherever it stands, and the new line goes directly under its
+// marker line (the first line equal to it, case aside). The steps run in a fixed order, so
+// under a marker the newest step's line stands first and a second run on an unchanged
+// design changes nothing.
+//
+// Taken literally that is one scan of the source per step; RefreshLines gets the same
+// result from one sweep that files every line under the steps whose prefix it carries.
+//
+// A step whose marker line is missing changes no line at all (its old lines stay too),
+// and the marker is recorded so that the caller can tell the user.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+#include "generator/DesignSnapshot.h"
+
+namespace qx {
+
+// One refresh of one kind of line for one owner.
+struct LineRefresh {
+    QString prefix;               // the identity prefix, compared exactly at the line start
+    bool wholeWord = true;        // an old line must also hold the prefix as a whole word
+    QString marker;               // the new line goes directly under this line
+    std::optional<QString> line;  // the new line; none: the step only deletes
+};
+
+// Applies the refreshes in order, with the result of running them one after another.
+// Each missing marker is appended to missingMarkers (when given) once, in the order the
+// steps first needed it. An empty source stays empty and records nothing.
+QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& steps,
+                         QStringList* missingMarkers);
+
+// The six refreshes of every designed push button "button" N, N = 1 .. ButtonCount:
+// ID constant, handle variable, caption text, font message, handle store, creation call.
+// Numbers without a push button of that Name are skipped.
+QList<LineRefresh> ButtonRefreshes(const DesignSnapshot& design);
+
+// The whole run over a copy of the source (the blocks written so far: buttons).
+QStringList RegenerateSource(const QStringList& source, const DesignSnapshot& design,
+                             QStringList* missingMarkers);
+
+// "Не найдены строки-маркеры, часть кода не обновлена:" and one line per missing marker,
+// trimmed, each run of TABs shown as one blank. Empty when nothing is missing.
+QString MissingMarkersWarning(const QStringList& missingMarkers);
+
+}  // namespace qx
