@@ -22,6 +22,9 @@ void AppFixture::SetUp() {
     for (const QString& name : DataFiles())
         ASSERT_TRUE(QFile::copy(QStringLiteral(QX_DATA_DIR "/") + name, m_appDir.filePath(name))) << name.toStdString();
     m_oldWinePrefix = qgetenv("WINEPREFIX");
+    // The program's own data (the file associations) stays in the test's folder.
+    m_oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", m_workDir.filePath(QStringLiteral("data")).toLocal8Bit());
     // The MASM32 package's folder, so start-up does not ask for it.
     QDir(m_workDir.path()).mkpath(QStringLiteral("wine/drive_c/masm32"));
     qputenv("WINEPREFIX", m_workDir.filePath(QStringLiteral("wine")).toLocal8Bit());
@@ -56,6 +59,10 @@ void AppFixture::TearDown() {
     FileDialog::UninstallHook();
     TForm::SetModalHook(false);
     qputenv("PATH", m_oldPath);
+    if (m_oldDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", m_oldDataHome);
     if (m_oldWinePrefix.isNull())
         qunsetenv("WINEPREFIX");
     else

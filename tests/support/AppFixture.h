@@ -44,6 +44,7 @@ protected:
     QTemporaryDir m_workDir;
     QByteArray m_oldWinePrefix;
     QByteArray m_oldPath;
+    QByteArray m_oldDataHome;
     bool m_started = false;
 };
 
