@@ -182,6 +182,57 @@ void SynEditLines::Assign(const QStringList& lines) {
 
 void SynEditLines::SetText(const QString& text) { Assign(SplitTextLines(text)); }
 
+void SynEditLines::Replace(const QStringList& now) {
+    const QStringList old = ToStringList();
+    if (old == now)
+        return;
+    if (old.isEmpty() || now.isEmpty()) {
+        Assign(now);
+        return;
+    }
+    qsizetype first = 0;
+    while (first < old.size() && first < now.size() && old[first] == now[first])
+        ++first;
+    qsizetype oldEnd = old.size(), newEnd = now.size();
+    while (oldEnd > first && newEnd > first && old[oldEnd - 1] == now[newEnd - 1]) {
+        --oldEnd;
+        --newEnd;
+    }
+    const QString middle = QStringList(now.mid(first, newEnd - first)).join(u'\n');
+    const bool insertOnly = oldEnd == first, removeOnly = newEnd == first;
+    m_editor->ProgrammaticEdit([&](QTextCursor& c) {
+        QTextDocument* doc = m_editor->document();
+        if (insertOnly) {
+            if (first < old.size()) {
+                c.setPosition(doc->findBlockByNumber(int(first)).position());
+                c.insertText(middle + u'\n');
+            } else {
+                c.movePosition(QTextCursor::End);
+                c.insertText(u'\n' + middle);
+            }
+            return;
+        }
+        const QTextBlock a = doc->findBlockByNumber(int(first));
+        const QTextBlock b = doc->findBlockByNumber(int(oldEnd - 1));
+        if (removeOnly) {
+            // The lines go with one of the line breaks around them.
+            if (oldEnd < old.size()) {
+                c.setPosition(a.position());
+                c.setPosition(b.next().position(), QTextCursor::KeepAnchor);
+            } else {
+                const QTextBlock before = a.previous();
+                c.setPosition(before.position() + before.length() - 1);
+                c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
+            }
+            c.removeSelectedText();
+            return;
+        }
+        c.setPosition(a.position());
+        c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
+        c.insertText(middle);
+    });
+}
+
 void SynEditLines::LoadFromFile(const QString& fileName) {
     LoadLines(ReadTextFileLines(fileName));  // the whole file is read before any change
 }

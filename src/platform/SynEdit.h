@@ -76,6 +76,10 @@ public:
     void Clear();
     // Replaces the whole text with these lines.
     void Assign(const QStringList& lines);
+    // Makes the text these lines in one edit that replaces only the span from the first
+    // to the last differing line; equal lines leave the text, its undo history and its
+    // Modified mark untouched.
+    void Replace(const QStringList& lines);
     void SetText(const QString& text);
     // Reads the whole file first (Windows-1251); throws EFileError and leaves the
     // text unchanged when it cannot be read. Clears Modified and the undo history.

@@ -40,6 +40,5 @@ void TfrmMain::nVarEditClick(QObject*) { PendingCalls.append(QStringLiteral("nVa
 void TfrmMain::nSavePosClick(QObject*) { PendingCalls.append(QStringLiteral("nSavePosClick")); }
 void TfrmMain::nOpenPrFilesClick(QObject*) { PendingCalls.append(QStringLiteral("nOpenPrFilesClick")); }
 void TfrmMain::ProcessEnded(quintptr) {}
-void TfrmMain::RefreshSource() {}
 
 }  // namespace qx

@@ -148,3 +148,40 @@ TEST_F(ControlCommandsTest, DoubleClickOnAButtonJumpsIntoItsBranch) {
 
 }  // namespace
 }  // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+class SourceRefreshTest : public DesignFixture {};
+
+TEST_F(SourceRefreshTest, RefreshWritesTheButtonsGeometryAndChangesNothingTheSecondTime) {
+    Menu("nCrButton");
+    frmFormEdit->FindDesignedControl("button1")->setGeometry(16, 24, 90, 30);
+    frmObjInspector->vle->SetStrings({"Name=Form"});  // nothing to apply first
+    frmMain->MenuItem("nMASM")->trigger();
+    const int line = FindLineStartingWith(Main(), "invoke CreateWindowEx,0,ADDR BtnClName,ADDR Textbutton1,");
+    ASSERT_GE(line, 0);
+    EXPECT_TRUE(Main().Strings(line).contains(",16,24,90,30,")) << Main().Strings(line).toStdString();
+    EXPECT_TRUE(Boxes().isEmpty());
+    const QStringList once = Main().ToStringList();
+    frmCodeEdit->MainEdit->SetModified(false);
+    frmMain->nMASMClick(frmMain);
+    EXPECT_EQ(Main().ToStringList(), once);
+    EXPECT_FALSE(frmCodeEdit->MainEdit->Modified());
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(0),
+              QStringLiteral("Строка %1:%2").arg(frmCodeEdit->MainEdit->CaretY()).arg(Main().Count()));
+}
+
+TEST_F(SourceRefreshTest, MissingMarkerIsReportedOnce) {
+    Menu("nCrButton");
+    Main().Delete(MarkerIndex(Main(), Marker::DataUninit));
+    frmObjInspector->vle->SetStrings({"Name=Form"});
+    frmMain->nMASMClick(frmMain);
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_TRUE(Boxes()[0].text.startsWith(QStringLiteral("Не найдены строки-маркеры, часть кода не обновлена:")));
+    EXPECT_TRUE(Boxes()[0].text.contains(QStringLiteral(".data?")));
+    EXPECT_EQ(Boxes()[0].icon, MsgIcon::Warning);
+}
+
+}  // namespace
+}  // namespace qx::test
