@@ -48,6 +48,27 @@ struct StyleTexts {
     QString button = QStringLiteral("WS_CHILD or BS_DEFPUSHBUTTON");  // edButton
 };
 
+// The designed window: its caption, colour and bounds from the design surface, the rest
+// from the [Form] section of the design store, each with the default of a missing key.
+struct MainWindowDesign {
+    QString caption = QStringLiteral("Form");  // the surface's window text
+    int rgb = 0xF0F0F0;                        // the surface's colour shown, 0x00BBGGRR
+    QString color = QStringLiteral("COLOR_BTNFACE");
+    QString icon = QStringLiteral("IDI_APPLICATION");
+    QString cursor = QStringLiteral("IDC_ARROW");
+    QString borderStyle = QStringLiteral("WS_OVERLAPPEDWINDOW");
+    QString borderIcons = QStringLiteral("WS_SYSMENU");
+    QString formStyle = QStringLiteral("0");
+    QString position = QStringLiteral("Default");
+    QString visible = QStringLiteral("True");
+    QString enabled = QStringLiteral("True");
+    int left = 0;  // the surface's outer rectangle on the screen
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    QString sourceFolder;  // folder part of the current source's file name; empty unsaved
+};
+
 struct DesignSnapshot {
     // Every designed control on the design surface, in any order; Names are unique
     // (letter case aside).
@@ -55,6 +76,7 @@ struct DesignSnapshot {
     ControlCounters counters;
     QString formFont = QStringLiteral("[Default]");  // [Form] Font of the design store
     StyleTexts styles;
+    MainWindowDesign window;
 };
 
 }  // namespace qx

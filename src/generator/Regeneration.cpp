@@ -149,9 +149,293 @@ QList<LineRefresh> ButtonRefreshes(const DesignSnapshot& design) {
     return steps;
 }
 
+namespace {
+
+bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+// The first line equal to marker as a whole, case aside; -1.
+int IndexOfLine(const QStringList& lines, const QString& marker) {
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].compare(marker, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void RecordMissing(QStringList* missing, const QString& marker) {
+    if (!missing)
+        return;
+    for (const QString& m : std::as_const(*missing))
+        if (m.compare(marker, Qt::CaseInsensitive) == 0)
+            return;
+    missing->append(marker);
+}
+
+const QString CaptionLabel = QStringLiteral("Caption");
+const QString SystemBackground = QStringLiteral("\tmov\t\twc.hbrBackground,COLOR_");
+const QString SkeletonBackground = QStringLiteral("\tmov\t\twc.hbrBackground,COLOR_BTNFACE+1");
+const QString SolidBrush = QStringLiteral("\tinvoke\tCreateSolidBrush,eax");
+const QString BrushBackground = QStringLiteral("\tmov\t\twc.hbrBackground,eax");
+const QString CreateWindowCall = QStringLiteral("invoke CreateWindowEx,");
+const QString WinMainEnd = QStringLiteral("WinMain endp");
+const QString LocalRect = QStringLiteral("LOCAL rect\t:RECT");
+const QString EnableWindowOff = QStringLiteral("\tINVOKE\tEnableWindow,hwnd,FALSE");
+
+// Step 1: every caption data line, replaced where it stands. "Caption" must be the whole
+// label, so CaptionText... and Caption2... are someone else's lines.
+void RefreshCaption(QStringList& source, const MainWindowDesign& w) {
+    const QString line = CaptionLabel + Tab + Tab + Tab +
+                         (w.caption.isEmpty() ? QStringLiteral("db 0,0")
+                                              : QStringLiteral("db ") + Quote + w.caption + Quote + QStringLiteral(",0"));
+    for (QString& s : source)
+        if (s.startsWith(CaptionLabel) && s.size() > CaptionLabel.size() && !IsWordChar(s.at(CaptionLabel.size())))
+            s = line;
+}
+
+// Step 2: the system-colour line or the RGB group of a custom colour, at the place of the
+// old one (or old group).
+void RefreshBackground(QStringList& source, const MainWindowDesign& w, QStringList* missing) {
+    int place = -1;
+    for (int i = 0; i < source.size();) {
+        if (source[i].startsWith(SolidBrush)) {
+            int first = i;
+            int last = i;
+            if (i > 0 && source[i - 1].startsWith(QStringLiteral("\tRGB\t")))
+                first = i - 1;
+            if (i + 1 < source.size() && source[i + 1] == BrushBackground)
+                last = i + 1;
+            source.remove(first, last - first + 1);
+            place = i = first;
+        } else if (source[i].startsWith(SystemBackground)) {
+            source.removeAt(i);
+            place = i;
+        } else {
+            ++i;
+        }
+    }
+    if (place < 0) {
+        RecordMissing(missing, SkeletonBackground);
+        return;
+    }
+    if (w.color.size() >= 2 && w.color[0] == u'C' && w.color[1] == u'O') {
+        source.insert(place, SystemBackground.left(SystemBackground.size() - 6) + w.color + QStringLiteral("+1"));
+        return;
+    }
+    const QString rgb = QStringLiteral("\tRGB\t\t%1,%2,%3").arg(w.rgb & 0xFF).arg((w.rgb >> 8) & 0xFF).arg((w.rgb >> 16) & 0xFF);
+    source.insert(place, BrushBackground);
+    source.insert(place, SolidBrush);
+    source.insert(place, rgb);
+}
+
+// Steps 3 and 4: the load line directly above the wc line that stores the handle.
+void RefreshLoad(QStringList& source, const QString& store, const QString& load, const QString& system,
+                 const QString& value, const QString& resourceId, QStringList* missing) {
+    const QString oldLoad = QStringLiteral("\tinvoke\t") + load + u',';
+    for (int i = 1; i < source.size(); ++i)
+        if (source[i].startsWith(store) && source[i - 1].startsWith(oldLoad))
+            source.removeAt(--i);
+    const int at = IndexOfLine(source, store);
+    if (at < 0) {
+        RecordMissing(missing, store);
+        return;
+    }
+    source.insert(at, oldLoad + (value.startsWith(system) ? QStringLiteral("NULL,") + value
+                                                          : QStringLiteral("hInst,") + resourceId));
+}
+
+// The creation call's pieces up to its style, by BorderStyle.
+QString StylePieces(const MainWindowDesign& w) {
+    const QString topmost = w.formStyle == QStringLiteral("WS_EX_TOPMOST") ? QStringLiteral("WS_EX_TOPMOST,") : QStringLiteral("0,");
+    const bool noIcons = w.borderIcons == QStringLiteral("0");
+    const QString& style = w.borderStyle;
+    QString ex;
+    QString ws;
+    if (style == QStringLiteral("WS_EX_TOOLWINDOW")) {
+        ex = QStringLiteral("WS_EX_TOOLWINDOW or ") + w.formStyle + u',';
+        ws = noIcons ? QStringLiteral("0,") : w.borderIcons + QStringLiteral(" or WS_CAPTION,");
+    } else if (style == QStringLiteral("SizeToolWindow")) {
+        ex = w.formStyle == QStringLiteral("WS_EX_TOPMOST") ? QStringLiteral("WS_EX_TOOLWINDOW or WS_EX_TOPMOST,")
+                                                            : QStringLiteral("WS_EX_TOOLWINDOW,");
+        ws = noIcons ? QStringLiteral("WS_SIZEBOX,") : QStringLiteral("WS_SYSMENU or WS_SIZEBOX,");
+    } else if (style == QStringLiteral("WS_POPUP")) {
+        ex = topmost;
+        ws = QStringLiteral("WS_POPUP,");
+    } else if (style == QStringLiteral("WS_SIZEBOX")) {
+        ex = topmost;
+        ws = noIcons ? QStringLiteral("WS_SIZEBOX,") : w.borderIcons + QStringLiteral(" or WS_SIZEBOX,");
+    } else if (style == QStringLiteral("Single")) {
+        ex = topmost;
+        ws = noIcons ? QStringLiteral("0,") : w.borderIcons + u',';
+    } else {
+        ex = topmost;
+        ws = QStringLiteral("WS_OVERLAPPEDWINDOW,");
+    }
+    return ex + QStringLiteral("ADDR ClassName,ADDR Caption,") + ws;
+}
+
+// The lines that compute a position from the work area, and the X and Y they give.
+struct PositionCode {
+    QStringList lines;
+    QString x;
+    QString y;
+};
+
+std::optional<PositionCode> ComputedPosition(const MainWindowDesign& w) {
+    const QString spi = QStringLiteral("\tinvoke\tSystemParametersInfo,SPI_GETWORKAREA,0,addr rect,0");
+    auto op = [](const char* mnemonic, const QString& args) {
+        return Tab + QLatin1String(mnemonic) + Tab + Tab + args;
+    };
+    const QString width = QString::number(w.width);
+    const QString height = QString::number(w.height);
+    const QString& p = w.position;
+    if (p == QStringLiteral("DesktopCenter"))
+        return PositionCode{{spi, op("mov", "edx,rect.bottom"), op("mov", "eax," + height), op("shr", "edx,1"),
+                             op("shr", "eax,1"), op("sub", "edx,eax"), op("mov", "eax,rect.right"),
+                             op("mov", "ecx," + width), op("shr", "eax,1"), op("shr", "ecx,1"), op("sub", "eax,ecx")},
+                            "eax,", "edx,"};
+    if (p == QStringLiteral("LeftBottom"))
+        return PositionCode{{spi, op("mov", "edx,rect.bottom"), op("sub", "edx," + height)}, "0,", "edx,"};
+    if (p == QStringLiteral("RightBottom"))
+        return PositionCode{{spi, op("mov", "eax,rect.right"), op("sub", "eax," + width), op("mov", "edx,rect.bottom"),
+                             op("sub", "edx," + height)},
+                            "eax,", "edx,"};
+    if (p == QStringLiteral("CenterBottom"))
+        return PositionCode{{spi, op("mov", "eax,rect.right"), op("shr", "eax,1"), op("mov", "ebx," + width),
+                             op("shr", "ebx,1"), op("sub", "eax,ebx"), op("mov", "edx,rect.bottom"),
+                             op("sub", "edx," + height)},
+                            "eax,", "edx,"};
+    return std::nullopt;
+}
+
+// Step 6: removes the old rect variable and position code, writes the new ones, and
+// gives the X and Y pieces of the creation call.
+QString RefreshPosition(QStringList& source, const MainWindowDesign& w, QStringList* missing) {
+    const int head = IndexOfLine(source, Marker::WinMainProc);
+    if (head >= 0 && head + 1 < source.size() && source[head + 1] == LocalRect)
+        source.removeAt(head + 1);
+
+    // Whatever stands between the class registration and the creation call goes, but
+    // only when the call follows within WinMain.
+    for (int i = 0; i < source.size(); ++i) {
+        if (!source[i].startsWith(Marker::RegisterClass))
+            continue;
+        int call = -1;
+        for (int j = i + 1; j < source.size(); ++j) {
+            if (source[j].startsWith(CreateWindowCall)) {
+                call = j;
+                break;
+            }
+            if (source[j].compare(WinMainEnd, Qt::CaseInsensitive) == 0)
+                break;
+        }
+        if (call > i + 1)
+            source.remove(i + 1, call - i - 1);
+    }
+
+    const QString useDefault = QStringLiteral("CW_USEDEFAULT,CW_USEDEFAULT,");
+    const int registration = IndexOfLine(source, Marker::RegisterClass);
+    if (registration < 0) {
+        RecordMissing(missing, Marker::RegisterClass);
+        return useDefault;
+    }
+    if (w.position == QStringLiteral("Designed"))
+        return QString::number(w.left) + u',' + QString::number(w.top) + u',';
+    const std::optional<PositionCode> code = ComputedPosition(w);
+    if (!code)
+        return useDefault;
+    // With the head missing the rect line goes to the top, still above the registration.
+    source.insert(head >= 0 ? head + 1 : 0, LocalRect);
+    const int anchor = IndexOfLine(source, Marker::RegisterClass) + 1;
+    for (int k = 0; k < code->lines.size(); ++k)
+        source.insert(anchor + k, code->lines[k]);
+    return code->x + code->y;
+}
+
+// Step 7: the creation call directly above the hwnd line, then ShowWindow and EnableWindow.
+void RefreshCreation(QStringList& source, const MainWindowDesign& w, const QString& call, QStringList* missing) {
+    const int hwnd = IndexOfLine(source, Marker::MovHwnd);
+    if (hwnd <= 0) {
+        RecordMissing(missing, Marker::MovHwnd);
+    } else if (source[hwnd - 1].startsWith(CreateWindowCall)) {
+        source[hwnd - 1] = call;
+    } else {
+        source.insert(hwnd, call);
+    }
+
+    const int show = IndexOfLine(source, Marker::ShowWindow);
+    if (w.visible == QStringLiteral("True") && show < 0) {
+        const int update = IndexOfLine(source, Marker::UpdateWindow);
+        if (update < 0)
+            RecordMissing(missing, Marker::UpdateWindow);
+        else
+            source.insert(update, Marker::ShowWindow);
+    } else if (w.visible == QStringLiteral("False") && show >= 0) {
+        source.removeAt(show);
+    }
+
+    const int disable = IndexOfLine(source, EnableWindowOff);
+    if (w.enabled == QStringLiteral("True") && disable >= 0)
+        source.removeAt(disable);
+    else if (w.enabled == QStringLiteral("False") && disable < 0)
+        source.insert(IndexOfLine(source, Marker::MovHwnd) + 1, EnableWindowOff);
+}
+
+// A file named in rsrc.rc: bare beside the source, in double quotes when it holds a blank.
+QString ResourceFile(const QString& path, const QString& sourceFolder) {
+    const QString folder = FolderPart(path);
+    const QString name = folder == sourceFolder ? path.mid(folder.size()) : path;
+    return name.contains(u' ') ? Quote + name + Quote : name;
+}
+
+void RefreshResource(QStringList& resources, const QString& id, const QString& value, const QString& system,
+                     const QString& sourceFolder) {
+    for (int i = int(resources.size()) - 1; i >= 0; --i)
+        if (resources[i].startsWith(id))
+            resources.removeAt(i);
+    if (!value.startsWith(system))
+        resources.insert(0, id + QStringLiteral(" MOVEABLE PURE LOADONCALL ") + ResourceFile(value, sourceFolder));
+}
+
+}  // namespace
+
+QString FolderPart(const QString& path) {
+    for (qsizetype i = path.size() - 1; i >= 0; --i)
+        if (path[i] == u'\\' || path[i] == u'/' || path[i] == u':')
+            return path.left(i + 1);
+    return {};
+}
+
+void RefreshMainWindow(QStringList& source, const MainWindowDesign& w, QStringList* missingMarkers) {
+    if (source.isEmpty())
+        return;
+    RefreshCaption(source, w);
+    RefreshBackground(source, w, missingMarkers);
+    RefreshLoad(source, Marker::HIcon, QStringLiteral("LoadIcon"), QStringLiteral("IDI_"), w.icon,
+                QStringLiteral("8190"), missingMarkers);
+    RefreshLoad(source, Marker::HCursor, QStringLiteral("LoadCursor"), QStringLiteral("IDC_"), w.cursor,
+                QStringLiteral("8191"), missingMarkers);
+    const QString style = StylePieces(w);
+    const QString position = RefreshPosition(source, w, missingMarkers);
+    const QString call = CreateWindowCall + style + position + QString::number(w.width) + u',' +
+                         QString::number(w.height) + QStringLiteral(",0,0,hInst,0");
+    RefreshCreation(source, w, call, missingMarkers);
+}
+
+void RefreshWindowResources(QStringList& resources, const MainWindowDesign& w) {
+    RefreshResource(resources, QStringLiteral("8190 ICON"), w.icon, QStringLiteral("IDI_"), w.sourceFolder);
+    RefreshResource(resources, QStringLiteral("8191 CURSOR"), w.cursor, QStringLiteral("IDC_"), w.sourceFolder);
+}
+
 QStringList RegenerateSource(const QStringList& source, const DesignSnapshot& design,
                              QStringList* missingMarkers) {
-    return RefreshLines(source, ButtonRefreshes(design), missingMarkers);
+    QStringList lines = RefreshLines(source, ButtonRefreshes(design), missingMarkers);
+    RefreshMainWindow(lines, design.window, missingMarkers);
+    return lines;
+}
+
+QStringList RegenerateResources(const QStringList& resources, const DesignSnapshot& design) {
+    QStringList lines = resources;
+    RefreshWindowResources(lines, design.window);
+    return lines;
 }
 
 QString MissingMarkersWarning(const QStringList& missingMarkers) {

@@ -45,9 +45,25 @@ QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& st
 // Numbers without a push button of that Name are skipped.
 QList<LineRefresh> ButtonRefreshes(const DesignSnapshot& design);
 
-// The whole run over a copy of the source (the blocks written so far: buttons).
+// The main window's lines of the source, rewritten in place: caption string, class
+// background, icon and cursor loads, the creation call with its position code, and the
+// ShowWindow and EnableWindow lines. Lines it cannot place change nothing and their
+// anchor line is recorded in missingMarkers (when given). An empty source stays empty.
+void RefreshMainWindow(QStringList& source, const MainWindowDesign& window, QStringList* missingMarkers);
+
+// The window's icon (8190) and cursor (8191) lines of rsrc.rc, kept as its first lines
+// (the cursor's above the icon's); a system icon or cursor has none.
+void RefreshWindowResources(QStringList& resources, const MainWindowDesign& window);
+
+// Everything up to and including the last "\", "/" or ":" of a path; empty without one.
+QString FolderPart(const QString& path);
+
+// The whole run over a copy of the source (the blocks written so far: buttons, then the
+// main window).
 QStringList RegenerateSource(const QStringList& source, const DesignSnapshot& design,
                              QStringList* missingMarkers);
+// The run's share of rsrc.rc, over a copy of its lines.
+QStringList RegenerateResources(const QStringList& resources, const DesignSnapshot& design);
 
 // "Не найдены строки-маркеры, часть кода не обновлена:" and one line per missing marker,
 // trimmed, each run of TABs shown as one blank. Empty when nothing is missing.

@@ -3,6 +3,7 @@
 #include "app/MainUnit.h"
 #include "designer/TfrmFormEdit.h"
 #include "generator/Regeneration.h"
+#include "platform/Colors.h"
 #include "platform/MessageBox.h"
 #include "settings/TfrmOptions.h"
 #include "workspace/TfrmCodeEdit.h"
@@ -22,7 +23,31 @@ QString CaptionOf(const QWidget* c) {
     return QString();
 }
 
-DesignSnapshot CurrentDesign() {
+MainWindowDesign CurrentWindow(const QString& sourceFileName) {
+    MainWindowDesign w;
+    auto form = [](const char* key, const char* fallback) {
+        return ProjectIni->ReadString(QStringLiteral("Form"), QLatin1String(key), QLatin1String(fallback));
+    };
+    w.caption = frmFormEdit->Caption();
+    w.rgb = ColorToRGB(frmFormEdit->Color());
+    w.color = form("Color", "COLOR_BTNFACE");
+    w.icon = form("Icon", "IDI_APPLICATION");
+    w.cursor = form("Cursor", "IDC_ARROW");
+    w.borderStyle = form("BorderStyle", "WS_OVERLAPPEDWINDOW");
+    w.borderIcons = form("BorderIcons", "WS_SYSMENU");
+    w.formStyle = form("FormStyle", "0");
+    w.position = form("Position", "Default");
+    w.visible = form("Visible", "True");
+    w.enabled = form("Enabled", "True");
+    w.left = frmFormEdit->OuterLeft();
+    w.top = frmFormEdit->OuterTop();
+    w.width = frmFormEdit->OuterWidth();
+    w.height = frmFormEdit->OuterHeight();
+    w.sourceFolder = FolderPart(sourceFileName);
+    return w;
+}
+
+DesignSnapshot CurrentDesign(const QString& sourceFileName) {
     DesignSnapshot design;
     for (QWidget* c : frmFormEdit->DesignedControls()) {
         WindowedControlDesign d;
@@ -55,6 +80,7 @@ DesignSnapshot CurrentDesign() {
     n.bevelCount = BevelCount;
     design.formFont = ProjectIni->ReadString(QStringLiteral("Form"), QStringLiteral("Font"), QStringLiteral("[Default]"));
     design.styles.button = frmOptions->edButton->text();
+    design.window = CurrentWindow(sourceFileName);
     return design;
 }
 
@@ -63,8 +89,11 @@ DesignSnapshot CurrentDesign() {
 void TfrmMain::RefreshSource() {
     SynEditLines& lines = frmCodeEdit->MainEdit->Lines();
     QStringList missing;
-    const QStringList now = RegenerateSource(lines.ToStringList(), CurrentDesign(), &missing);
+    const DesignSnapshot design = CurrentDesign(SaveDialog1->FileName());
+    const QStringList now = RegenerateSource(lines.ToStringList(), design, &missing);
     lines.Replace(now);
+    SynEditLines& resources = frmCodeEdit->ResEdit->Lines();
+    resources.Replace(RegenerateResources(resources.ToStringList(), design));
     if (!missing.isEmpty())
         MessageDlg(MissingMarkersWarning(missing), Caption(), MsgIcon::Warning, mbOK, this);
 }

@@ -185,3 +185,23 @@ TEST_F(SourceRefreshTest, MissingMarkerIsReportedOnce) {
 
 }  // namespace
 }  // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+class WindowRefreshTest : public DesignFixture {};
+
+TEST_F(WindowRefreshTest, RefreshWritesTheDesignedWindowIntoTheSource) {
+    frmFormEdit->SetCaption("Hello");
+    frmObjInspector->vle->SetStrings({"Name=Form"});
+    frmMain->nMASMClick(frmMain);
+    EXPECT_GE(MarkerIndex(Main(), "Caption\t\t\tdb \"Hello\",0"), 0);
+    const QStringList once = Main().ToStringList();
+    const QStringList resources = frmCodeEdit->ResEdit->Lines().ToStringList();
+    frmMain->nMASMClick(frmMain);
+    EXPECT_EQ(Main().ToStringList(), once);
+    EXPECT_EQ(frmCodeEdit->ResEdit->Lines().ToStringList(), resources);
+}
+
+}  // namespace
+}  // namespace qx::test
