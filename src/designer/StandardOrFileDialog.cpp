@@ -42,11 +42,7 @@ StandardOrFileDialog::StandardOrFileDialog(Kind kind) : TForm(kind.formName), m_
     Bevel1 = NewPicturePreview(this, {Label1, QStringLiteral("Label1")}, {Label2, QStringLiteral("Label2")},
                                {Label3, QStringLiteral("Label3")}, {m_preview, m_kind.previewName}, QSize(49, 49), 4);
 
-    btnOK = new QPushButton(QStringLiteral("ОК"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnClose = new QPushButton(QStringLiteral("Закрыть"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setShortcut(QKeySequence(Qt::Key_Escape));
+    NewDialogButtons(this, QStringLiteral("ОК"), btnOK, btnClose);
 
     auto* grid = new QGridLayout;
     grid->setContentsMargins(8, 8, 8, 8);

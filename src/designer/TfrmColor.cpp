@@ -44,11 +44,7 @@ TfrmColor::TfrmColor() : TForm(QStringLiteral("frmColor")) {
     Shape->installEventFilter(this);
     btnSelect = new QPushButton(QStringLiteral("Выбрать"), this);
     btnSelect->setObjectName(QStringLiteral("btnSelect"));
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnClose = new QPushButton(QStringLiteral("Закрыть"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setShortcut(QKeySequence(Qt::Key_Escape));
+    NewDialogButtons(this, QStringLiteral("OK"), btnOK, btnClose);
     ColorDialog = std::make_unique<qx::ColorDialog>();
 
     auto* grid = new QGridLayout;

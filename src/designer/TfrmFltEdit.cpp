@@ -41,11 +41,7 @@ TfrmFltEdit::TfrmFltEdit() : TForm(QStringLiteral("frmFltEdit")) {
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    btnOK = new QPushButton(QStringLiteral("OK"), Panel1);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnClose = new QPushButton(QStringLiteral("Закрыть"), Panel1);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setShortcut(QKeySequence(Qt::Key_Escape));
+    NewDialogButtons(Panel1, QStringLiteral("OK"), btnOK, btnClose);
     auto* buttons = new QHBoxLayout(Panel1);
     buttons->setContentsMargins(6, 6, 6, 6);
     buttons->addStretch(1);

@@ -89,11 +89,7 @@ TfrmLoadImage::TfrmLoadImage() : TForm(QStringLiteral("frmLoadImage")) {
     ListView->setIconSize(QSize(kLargeIconSize, kLargeIconSize));
     ListView->installEventFilter(this);
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnClose = new QPushButton(QStringLiteral("Закрыть"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setShortcut(QKeySequence(Qt::Key_Escape));
+    NewDialogButtons(this, QStringLiteral("OK"), btnOK, btnClose);
 
     // Left: the picture file with its size and preview; right: the file of icons.
     auto* grid = new QGridLayout;

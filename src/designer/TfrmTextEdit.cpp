@@ -17,11 +17,7 @@ TfrmTextEdit::TfrmTextEdit() : TForm(QStringLiteral("frmTextEdit")) {
     Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo->setMinimumSize(100, 60);
     Memo->resize(313, 177);
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnClose = new QPushButton(QStringLiteral("Закрыть"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setShortcut(QKeySequence(Qt::Key_Escape));
+    NewDialogButtons(this, QStringLiteral("OK"), btnOK, btnClose);
 
     auto* box = new QVBoxLayout;
     box->setContentsMargins(11, 11, 11, 11);

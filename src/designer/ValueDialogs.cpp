@@ -94,4 +94,12 @@ void SetDialogFrame(QWidget* window, int width, int height, bool sizeable, bool 
     }
 }
 
+void NewDialogButtons(QWidget* parent, const QString& okCaption, QPushButton*& ok, QPushButton*& close) {
+    ok = new QPushButton(okCaption, parent);
+    ok->setObjectName(QStringLiteral("btnOK"));
+    close = new QPushButton(QStringLiteral("Закрыть"), parent);
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+}
+
 }  // namespace qx

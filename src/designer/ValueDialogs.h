@@ -2,6 +2,7 @@
 // What the object inspector's value dialogs share: the size label's text, list
 // selection by position, the framed picture preview and their window frames.
 #include <QSize>
+#include <QPushButton>
 #include <QString>
 
 #include <functional>
@@ -41,6 +42,10 @@ struct NamedLabel {
 // The frame and the other labels are children of the dialog; returns the frame.
 QFrame* NewPicturePreview(QWidget* dialog, NamedLabel sizeCaption, NamedLabel size, NamedLabel previewCaption,
                           NamedLabel preview, QSize previewSize, int margin);
+
+// A value dialog's buttons: btnOK with its own caption ("OK" or "ОК") and btnClose
+// "Закрыть", which Escape presses; both children of parent.
+void NewDialogButtons(QWidget* parent, const QString& okCaption, QPushButton*& ok, QPushButton*& close);
 
 // A value dialog's frame: caption with the system menu only, or a sizing border (and
 // the maximise button) when sizeable; client area width x height; centred on the desktop.
