@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "support/QtPrinters.h"
+#include "support/TempFileFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,26 +17,9 @@
 
 namespace {
 
-class IniFileTest : public ::testing::Test {
+class IniFileTest : public qx::test::TempFileFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        m_path = m_dir.filePath("quarrix.ini");
-    }
-    void SetContent(const QByteArray& bytes) {
-        QFile f(m_path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    QByteArray Content() const {
-        QFile f(m_path);
-        if (!f.open(QIODevice::ReadOnly))
-            return "<missing>";
-        return f.readAll();
-    }
-
-    QTemporaryDir m_dir;
-    QString m_path;
+    IniFileTest() : TempFileFixture("quarrix.ini") {}
 };
 
 TEST_F(IniFileTest, ReadsStrings) {

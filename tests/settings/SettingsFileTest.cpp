@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/QtPrinters.h"
+#include "support/TempFileFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,25 +17,11 @@
 
 namespace {
 
-class SettingsFileTest : public ::testing::Test {
+class SettingsFileTest : public qx::test::TempFileFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        m_path = m_dir.filePath("Quarrix.ini");
-    }
+    SettingsFileTest() : TempFileFixture("Quarrix.ini") {}
     void TearDown() override { qx::SetAtomicWriteFault(nullptr); }
 
-    void SetContent(const QByteArray& bytes) {
-        QFile f(m_path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    QByteArray Content() const {
-        QFile f(m_path);
-        if (!f.open(QIODevice::ReadOnly))
-            return "<missing>";
-        return f.readAll();
-    }
     // What a start does: the file read into the holders' design state, then written back.
     qx::SettingsRecord Restart() {
         const qx::SettingsRecord s = qx::ReadSettings(m_path, qx::SettingsRecord());
@@ -45,8 +32,6 @@ protected:
         return qx::IniFile(m_path).ReadString(section, key, "<missing>");
     }
 
-    QTemporaryDir m_dir;
-    QString m_path;
 };
 
 TEST_F(SettingsFileTest, FirstStartWritesTheReadersDefaults) {
