@@ -9,6 +9,7 @@
 #include "platform/Cp1251.h"
 #include "platform/FileDialog.h"
 #include "platform/Form.h"
+#include "workspace/TfrmCodeEdit.h"
 
 namespace qx::test {
 
@@ -98,7 +99,10 @@ QStringList AppFixture::ReadFile(const QString& path) { return ReadTextFileLines
 void AppFixture::Pump(int ms) {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms)
+    // On a busy machine the code editor's 10 ms maximised-mode check may still be
+    // pending when the time is up; it is waited for, within a generous bound.
+    auto checkPending = [] { return frmCodeEdit && frmCodeEdit->Timer->isActive(); };
+    while (t.elapsed() < ms || (checkPending() && t.elapsed() < 5000))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
