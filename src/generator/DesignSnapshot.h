@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "designer/DesignedControls.h"
+#include "platform/DesignStore.h"
 
 namespace qx {
 
@@ -74,6 +75,10 @@ struct DesignSnapshot {
     // (letter case aside).
     QList<WindowedControlDesign> controls;
     ControlCounters counters;
+    bool trayIconCreated = false;  // the tray icon is designed
+    // The design store as it stood when the run began (after the pending sheet was
+    // applied); blocks read the keys of their sections from it. Empty by default.
+    DesignStoreSnapshot store;
     QString formFont = QStringLiteral("[Default]");  // [Form] Font of the design store
     StyleTexts styles;
     MainWindowDesign window;

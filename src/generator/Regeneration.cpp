@@ -1,5 +1,7 @@
 #include "generator/Regeneration.h"
 
+#include "generator/Blocks.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -425,17 +427,41 @@ void RefreshWindowResources(QStringList& resources, const MainWindowDesign& w) {
     RefreshResource(resources, QStringLiteral("8191 CURSOR"), w.cursor, QStringLiteral("IDC_"), w.sourceFolder);
 }
 
+RegenerationResult Regenerate(const QStringList& source, const QStringList& resources,
+                              const DesignSnapshot& design) {
+    RegenerationResult r{source, resources, {}};
+    QStringList* missing = &r.missingMarkers;
+    if (design.trayIconCreated)
+        RefreshTrayIcon(r.source, design, missing);
+    r.source = RefreshLines(r.source, WindowedRefreshes(design), missing);
+    RefreshCommandBranches(r.source, design, missing);
+    RefreshFileDialogs(r.source, design, missing);
+    RefreshImages(r.source, r.resources, design, missing);
+    RefreshShapesAndBevels(r.source, design, missing);
+    RefreshMainWindow(r.source, design.window, missing);
+    RefreshWindowResources(r.resources, design.window);
+    RefreshWindowFont(r.source, design, missing);
+    return r;
+}
+
 QStringList RegenerateSource(const QStringList& source, const DesignSnapshot& design,
                              QStringList* missingMarkers) {
-    QStringList lines = RefreshLines(source, ButtonRefreshes(design), missingMarkers);
-    RefreshMainWindow(lines, design.window, missingMarkers);
-    return lines;
+    RegenerationResult r = Regenerate(source, {}, design);
+    if (missingMarkers)
+        for (const QString& m : std::as_const(r.missingMarkers))
+            if (!missingMarkers->contains(m, Qt::CaseInsensitive))
+                missingMarkers->append(m);
+    return r.source;
 }
 
 QStringList RegenerateResources(const QStringList& resources, const DesignSnapshot& design) {
-    QStringList lines = resources;
-    RefreshWindowResources(lines, design.window);
-    return lines;
+    return Regenerate({}, resources, design).resources;
+}
+
+QList<LineRefresh> WindowedRefreshes(const DesignSnapshot& design) {
+    QList<LineRefresh> steps = ButtonRefreshes(design);
+    steps += OtherWindowedRefreshes(design);
+    return steps;
 }
 
 QString MissingMarkersWarning(const QStringList& missingMarkers) {

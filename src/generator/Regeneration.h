@@ -58,11 +58,24 @@ void RefreshWindowResources(QStringList& resources, const MainWindowDesign& wind
 // Everything up to and including the last "\", "/" or ":" of a path; empty without one.
 QString FolderPart(const QString& path);
 
-// The whole run over a copy of the source (the blocks written so far: buttons, then the
-// main window).
+// What one run makes of the two editors' lines.
+struct RegenerationResult {
+    QStringList source;          // the .asm lines
+    QStringList resources;       // the rsrc.rc lines
+    QStringList missingMarkers;  // the marker lines steps needed and did not find, in order
+};
+
+// The whole run over copies of the source and resource lines, its blocks in their fixed
+// order: tray icon, the windowed kinds (buttons with their command branches, then the
+// other nine kinds), open and save dialogs, images, shapes, bevels, the main window and
+// the window font.
+RegenerationResult Regenerate(const QStringList& source, const QStringList& resources,
+                              const DesignSnapshot& design);
+
+// The source share of Regenerate.
 QStringList RegenerateSource(const QStringList& source, const DesignSnapshot& design,
                              QStringList* missingMarkers);
-// The run's share of rsrc.rc, over a copy of its lines.
+// The resource share of Regenerate.
 QStringList RegenerateResources(const QStringList& resources, const DesignSnapshot& design);
 
 // "Не найдены строки-маркеры, часть кода не обновлена:" and one line per missing marker,

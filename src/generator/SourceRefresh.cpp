@@ -4,6 +4,7 @@
 #include "designer/TfrmFormEdit.h"
 #include "generator/Regeneration.h"
 #include "platform/Colors.h"
+#include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "settings/TfrmOptions.h"
 #include "workspace/TfrmCodeEdit.h"
@@ -23,10 +24,10 @@ QString CaptionOf(const QWidget* c) {
     return QString();
 }
 
-MainWindowDesign CurrentWindow(const QString& sourceFileName) {
+MainWindowDesign CurrentWindow(const DesignStoreSnapshot& store, const QString& sourceFileName) {
     MainWindowDesign w;
-    auto form = [](const char* key, const char* fallback) {
-        return ProjectIni->ReadString(QStringLiteral("Form"), QLatin1String(key), QLatin1String(fallback));
+    auto form = [&store](const char* key, const char* fallback) {
+        return store.ReadString(QStringLiteral("Form"), QLatin1String(key), QLatin1String(fallback));
     };
     w.caption = frmFormEdit->Caption();
     w.rgb = ColorToRGB(frmFormEdit->Color());
@@ -49,6 +50,9 @@ MainWindowDesign CurrentWindow(const QString& sourceFileName) {
 
 DesignSnapshot CurrentDesign(const QString& sourceFileName) {
     DesignSnapshot design;
+    // One read of the store for the whole run.
+    design.store = DesignStoreSnapshot(ProjectIni->FileName());
+    const DesignStoreSnapshot& store = design.store;
     for (QWidget* c : frmFormEdit->DesignedControls()) {
         WindowedControlDesign d;
         d.kind = frmFormEdit->KindOf(c->objectName());
@@ -59,7 +63,7 @@ DesignSnapshot CurrentDesign(const QString& sourceFileName) {
         d.width = c->width();
         d.height = c->height();
         d.caption = CaptionOf(c);
-        d.visible = ProjectIni->ReadString(d.name, QStringLiteral("Visible"), QStringLiteral("True"));
+        d.visible = store.ReadString(d.name, QStringLiteral("Visible"), QStringLiteral("True"));
         design.controls.append(d);
     }
     ControlCounters& n = design.counters;
@@ -78,9 +82,10 @@ DesignSnapshot CurrentDesign(const QString& sourceFileName) {
     n.saveDialogCount = SaveDialogCount;
     n.shapeCount = ShapeCount;
     n.bevelCount = BevelCount;
-    design.formFont = ProjectIni->ReadString(QStringLiteral("Form"), QStringLiteral("Font"), QStringLiteral("[Default]"));
+    design.trayIconCreated = TrayIconCreated;
+    design.formFont = store.ReadString(QStringLiteral("Form"), QStringLiteral("Font"), QStringLiteral("[Default]"));
     design.styles.button = frmOptions->edButton->text();
-    design.window = CurrentWindow(sourceFileName);
+    design.window = CurrentWindow(store, sourceFileName);
     return design;
 }
 
@@ -88,14 +93,27 @@ DesignSnapshot CurrentDesign(const QString& sourceFileName) {
 
 void TfrmMain::RefreshSource() {
     SynEditLines& lines = frmCodeEdit->MainEdit->Lines();
-    QStringList missing;
-    const DesignSnapshot design = CurrentDesign(SaveDialog1->FileName());
-    const QStringList now = RegenerateSource(lines.ToStringList(), design, &missing);
-    lines.Replace(now);
     SynEditLines& resources = frmCodeEdit->ResEdit->Lines();
-    resources.Replace(RegenerateResources(resources.ToStringList(), design));
-    if (!missing.isEmpty())
-        MessageDlg(MissingMarkersWarning(missing), Caption(), MsgIcon::Warning, mbOK, this);
+    const DesignSnapshot design = CurrentDesign(SaveDialog1->FileName());
+    const RegenerationResult r = Regenerate(lines.ToStringList(), resources.ToStringList(), design);
+    // Each editor takes the result as one edit of the lines that differ; an unchanged one
+    // is not touched.
+    lines.Replace(r.source);
+    resources.Replace(r.resources);
+    if (!r.missingMarkers.isEmpty())
+        MessageDlg(MissingMarkersWarning(r.missingMarkers), Caption(), MsgIcon::Warning, mbOK, this);
+}
+
+bool TfrmMain::UpdateSourceCode() {
+    if (frmCodeEdit->State() != WindowState::Maximized) {
+        // A sheet row that does not convert stops the run with its error box; nothing
+        // is committed then.
+        if (!RunReported([this] { nApplyPropClick(this); }))
+            return false;
+        RefreshSource();
+    }
+    frmCodeEdit->WriteCaretPanels(frmCodeEdit->MainEdit);
+    return true;
 }
 
 }  // namespace qx

@@ -63,4 +63,22 @@ void DesignStore::WriteInteger(const QString& section, const QString& key, int v
     m_ini.WriteInteger(section, key, value);
 }
 
+QString DesignStoreSnapshot::ReadString(const QString& section, const QString& key, const QString& def) const {
+    if (!m_ini || !m_ini->ValueExists(section, key))
+        return def;
+    return DesignStore::Unescape(m_ini->ReadString(section, key, def));
+}
+
+int DesignStoreSnapshot::ReadInteger(const QString& section, const QString& key, int def) const {
+    return m_ini ? m_ini->ReadInteger(section, key, def) : def;
+}
+
+bool DesignStoreSnapshot::ValueExists(const QString& section, const QString& key) const {
+    return m_ini && m_ini->ValueExists(section, key);
+}
+
+QStringList DesignStoreSnapshot::ReadSection(const QString& section) const {
+    return m_ini ? m_ini->ReadSection(section) : QStringList();
+}
+
 }  // namespace qx

@@ -3,6 +3,8 @@
 // line breaks and backslashes (a memo's text, a file path). Writes escape "\" as "\\",
 // CR as "\r" and LF as "\n", and reads turn them back, so a value always stays one line
 // of the file; a value without these characters is written exactly as it is.
+#include <memory>
+
 #include "platform/IniFile.h"
 
 namespace qx {
@@ -27,6 +29,22 @@ public:
 
 private:
     IniFile m_ini;
+};
+
+// The design store read once, for a run that reads many keys and writes none. Values
+// come back unescaped, as DesignStore::ReadString gives them.
+class DesignStoreSnapshot {
+public:
+    DesignStoreSnapshot() = default;  // an empty store
+    explicit DesignStoreSnapshot(const QString& fileName) : m_ini(std::make_shared<IniSnapshot>(fileName)) {}
+
+    QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    int ReadInteger(const QString& section, const QString& key, int def) const;
+    bool ValueExists(const QString& section, const QString& key) const;
+    QStringList ReadSection(const QString& section) const;
+
+private:
+    std::shared_ptr<const IniSnapshot> m_ini;
 };
 
 }  // namespace qx

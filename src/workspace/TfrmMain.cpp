@@ -574,13 +574,7 @@ void TfrmMain::nPropertiesClick(QObject*) { frmOptions->ShowModal(); }
 
 // ---------------------------------------------------------------- source refresh
 
-void TfrmMain::nMASMClick(QObject*) {
-    if (frmCodeEdit->State() != WindowState::Maximized) {
-        nApplyPropClick(this);
-        RefreshSource();
-    }
-    frmCodeEdit->WriteCaretPanels(frmCodeEdit->MainEdit);
-}
+void TfrmMain::nMASMClick(QObject*) { UpdateSourceCode(); }
 
 
 namespace {

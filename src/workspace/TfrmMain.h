@@ -84,7 +84,10 @@ public:
     bool ShowHelpKeyword(QWidget* window, const QString& helpFile, const QString& keyword);
     // The end of a started program (the message WM_PROCESSENDED).
     void ProcessEnded(quintptr process);
-    // The source refresh of nMASMClick; the generator fills it.
+    // The regeneration run of nMASMClick as a plain call: false when it stopped early (a
+    // sheet value that does not convert), so that nothing was regenerated.
+    bool UpdateSourceCode();
+    // Its refresh of MainEdit and ResEdit from the design.
     void RefreshSource();
     void nOpenPrFilesClick(QObject* sender);
     // The creation frames of the control families.

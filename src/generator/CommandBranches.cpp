@@ -1,0 +1,7 @@
+#include "generator/Blocks.h"
+
+namespace qx {
+
+void RefreshCommandBranches(QStringList&, const DesignSnapshot&, QStringList*) {}
+
+}  // namespace qx

@@ -1,0 +1,7 @@
+#include "generator/Blocks.h"
+
+namespace qx {
+
+void RefreshWindowFont(QStringList&, const DesignSnapshot&, QStringList*) {}
+
+}  // namespace qx
