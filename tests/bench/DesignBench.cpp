@@ -1,4 +1,4 @@
-// Speed of the running application on two commands:
+// Speed of the running application on three commands:
 //
 // bm_apply_sheet: the inspector's apply of a designed push button's sheet
 //   (TfrmMain::nApplyPropClick) and the filling of a designed memo's sheet
@@ -11,9 +11,13 @@
 //   (TfrmMain::nOpenClick, the dialog answering the file) until the code editor is ready
 //   to paint, compared with QPlainTextEdit::setPlainText of the same text on a bare,
 //   shown QPlainTextEdit of the code editor's size.
+// bench_regenerate: F8 (TfrmMain::nMASMClick) on the skeleton with 100 and 400 push
+//   buttons made by the creation command, every button moved by one pixel before each
+//   run, so every creation call changes. Goal: 400 buttons take at most 4.5 times as
+//   long as 100 (the work grows linearly with the controls).
 //
 //   cmake --build build --target quarrix_bench &&
-//   ./build/quarrix_bench --benchmark_filter='bm_apply_sheet|bm_open_source'
+//   ./build/quarrix_bench --benchmark_filter='bm_apply_sheet|bm_open_source|bench_regenerate'
 //
 // The time column is our command; "store_us" / "baseline_ms" is what it is compared
 // with, per iteration, and "ratio" ours / that. Goals: every ratio <= 2, and the apply
@@ -55,6 +59,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SynEdit.h"
 #include "platform/ValueListEditor.h"
+#include "workspace/SourceSkeleton.h"
 #include "workspace/TfrmCodeEdit.h"
 #include "workspace/TfrmMain.h"
 
@@ -204,6 +209,11 @@ Family g_applyFamily{"bm_apply_sheet",
                       InstanceName("bm_apply_sheet/memo", 1000, kSheetIterations)},
                      {}};
 Family g_openFamily{"bm_open_source", {InstanceName("bm_open_source", -1, kOpenIterations)}, {}};
+constexpr int kRegenerateIterations = 10;
+Family g_regenerateFamily{"bench_regenerate",
+                          {InstanceName("bench_regenerate", 100, kRegenerateIterations),
+                           InstanceName("bench_regenerate", 400, kRegenerateIterations)},
+                          {}};
 
 // ---------------------------------------------------------------- the summary
 
@@ -259,6 +269,11 @@ struct Summary {
         printf("\nDesigner and open medians of %d repetitions\n", kRepetitions);
         PrintApply("apply of button1's sheet", "7 ProjectIni writes", "button");
         PrintApply("memo1's sheet", "1 ProjectIniReader read", "memo");
+        const double r100 = Median("regenerate/100", Of::Ours), r400 = Median("regenerate/400", Of::Ours);
+        if (r100 > 0 && r400 > 0)
+            printf("  F8 with every button moved: 100 buttons %.2f ms, 400 buttons %.2f ms; 400 / 100 x%.2f "
+                   "(goal <= 4.50): %s\n",
+                   r100 * 1e3, r400 * 1e3, r400 / r100, r400 / r100 <= 4.5 ? "holds" : "MISSED");
         const double open = Median("open", Of::Ours), bare = Median("open", Of::Reference);
         const double ratio = Median("open", Of::Ratio);
         if (open > 0 && bare > 0)
@@ -641,12 +656,67 @@ void BM_OpenSource(benchmark::State& state) {
 
 }  // namespace
 
+// ---------------------------------------------------------------- regenerating the source
+
+// The skeleton with `buttons` push buttons made as the user makes them, regenerated once.
+void RegenerateSetup(const benchmark::State& state) {
+    SessionFor(g_regenerateFamily.name);
+    if (qx::ButtonCount == 0) {
+        qx::frmCodeEdit->MainEdit->Lines().LoadLines(qx::SourceSkeleton());
+        qx::ProjectIni->WriteString(QStringLiteral("Form"), QStringLiteral("Font"), QStringLiteral("[Default]"));
+    }
+    while (qx::ButtonCount < state.range(0))
+        qx::frmMain->nCrButtonClick(qx::frmMain);
+    qx::frmObjInspector->vle->SetStrings({});  // no sheet to apply first
+    qx::frmMain->nMASMClick(qx::frmMain);
+    Settle();
+    qx::MessageBoxHook::Clear();
+}
+void RegenerateTeardown(const benchmark::State& state) {
+    g_regenerateFamily.EndRepetition(InstanceName("bench_regenerate", int(state.range(0)), kRegenerateIterations));
+}
+
+// Every button moves by one pixel, so every creation call changes and is committed.
+void BM_Regenerate(benchmark::State& state) {
+    const QList<QWidget*> controls = qx::frmFormEdit->DesignedControls();
+    int step = 1;
+    double ours = 0;
+    for (auto _ : state) {
+        for (QWidget* c : controls)
+            c->move(c->x() + step, c->y());
+        step = -step;
+        const auto t0 = Clock::now();
+        qx::frmMain->nMASMClick(qx::frmMain);
+        const auto t1 = Clock::now();
+        state.SetIterationTime(Seconds(t0, t1));
+        ours += Seconds(t0, t1);
+        RunQueued();
+    }
+    if (BoxShown(state))
+        return;
+    const QWidget* last = qx::frmFormEdit->FindDesignedControl(QStringLiteral("button%1").arg(state.range(0)));
+    const QString call = QStringLiteral(",%1,%2,%3,%4,hWnd,button%5ID,")
+                             .arg(last->x()).arg(last->y()).arg(last->width()).arg(last->height()).arg(state.range(0));
+    bool found = false;
+    for (const QString& line : qx::frmCodeEdit->MainEdit->Lines().ToStringList())
+        found = found || line.contains(call);
+    if (!found) {
+        state.SkipWithError("the moved buttons did not reach the source");
+        return;
+    }
+    const double per = ours / double(state.iterations());
+    g_summary.samples["regenerate/" + std::to_string(state.range(0))].push_back({per, per});
+}
+
 BENCHMARK(BM_ApplyButtonSheet)->Name("bm_apply_sheet/button")->Arg(100)->Arg(1000)
     ->Setup(DesignSetup)->Teardown(ButtonTeardown)->Iterations(kApplyIterations)->Repetitions(kRepetitions)
     ->UseManualTime()->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 BENCHMARK(BM_MemoSheet)->Name("bm_apply_sheet/memo")->Arg(100)->Arg(1000)
     ->Setup(DesignSetup)->Teardown(MemoTeardown)->Iterations(kSheetIterations)->Repetitions(kRepetitions)
     ->UseManualTime()->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Regenerate)->Name("bench_regenerate")->Arg(100)->Arg(400)
+    ->Setup(RegenerateSetup)->Teardown(RegenerateTeardown)->Iterations(kRegenerateIterations)
+    ->Repetitions(kRepetitions)->UseManualTime()->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenSource)->Name("bm_open_source")
     ->Setup(OpenSetup)->Teardown(OpenTeardown)->Iterations(kOpenIterations)->Repetitions(kRepetitions)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);

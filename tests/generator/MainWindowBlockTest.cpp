@@ -386,3 +386,25 @@ TEST_F(MainWindowBlock, WithoutCreationCallNothingAfterTheRegistrationGoes) {
 
 }  // namespace
 }  // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+TEST(FolderPartTest, EndsAtTheLastSeparatorOfEitherForm) {
+    const struct {
+        const char* path;
+        const char* folder;
+    } cases[] = {
+        {"c:\\work\\prog.asm", "c:\\work\\"},
+        {"/home/u/work/prog.asm", "/home/u/work/"},
+        {"c:prog.asm", "c:"},
+        {"c:\\mixed/dir\\prog.asm", "c:\\mixed/dir\\"},
+        {"prog.asm", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FolderPart(QString::fromLatin1(c.path)), QString::fromLatin1(c.folder)) << c.path;
+}
+
+}  // namespace
+}  // namespace qx::test
