@@ -1,0 +1,86 @@
+#pragma once
+// Started programs and the build script's run: starting a program as its exact file,
+// waiting for its end on a thread of its own, ending it, and running the build script
+// (through the shell on Windows, elsewhere through the interpreter qxbat beside the
+// executable).
+#include <QElapsedTimer>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace qx {
+
+// A started program. hProcess is a handle that stays valid until CloseProcessHandle, also
+// after the program ended (it then refers to no process, so nothing can hit a process that
+// got the same id later).
+struct ProcessInformation {
+    qintptr hProcess = -1;
+    qintptr hThread = -1;
+    qint64 dwProcessId = 0;
+    qint64 dwThreadId = 0;
+};
+
+enum class StartResult { Started, Failed, NoWine };
+
+// Starts the file itself (no command-line parsing), in this program's working folder, with
+// its environment: a Windows program ("MZ") through wine, a script or ELF program directly.
+StartResult CreateProgramProcess(const QString& path, ProcessInformation& info);
+// True while the program of the handle has not ended.
+bool ProcessRunning(qintptr hProcess);
+// Ends the program; false when that failed although it was still running.
+bool TerminateProgram(qintptr hProcess);
+// Releases the handles of a started program.
+void CloseProcessHandles(ProcessInformation& info);
+// True when the file is that of a program started here that still runs; deleting it then
+// fails, as it does on Windows.
+bool ProgramFileInUse(const QString& nativePath);
+
+// One waiting thread. The routine gets a cancel handle to pass to WaitForProcessEnd; the
+// destructor signals it and joins the thread, so no thread outlives its owner.
+class WaitThread {
+public:
+    explicit WaitThread(std::function<void(int cancel)> routine);
+    ~WaitThread();
+    WaitThread(const WaitThread&) = delete;
+    WaitThread& operator=(const WaitThread&) = delete;
+    bool Finished() const { return m_finished.load(); }
+
+private:
+    int m_cancel = -1;
+    std::atomic<bool> m_finished{false};
+    std::thread m_thread;
+};
+// Blocks until the program ends (true, the program reaped) or the cancel handle is
+// signalled (false).
+bool WaitForProcessEnd(qintptr hProcess, int cancel);
+
+// The build script's run.
+class BatchRun : public QObject {
+    Q_OBJECT
+public:
+    explicit BatchRun(QObject* parent = nullptr);
+    ~BatchRun() override;
+    // Runs the script with one parameter in the folder (Windows or native path); console
+    // shows its window (a terminal when there is a display), else it runs hidden.
+    // False when it could not be started.
+    bool Start(const QString& script, const QString& parameter, const QString& folder, bool console);
+    // True until the script has ended.
+    bool Running() const;
+    // The folder the tools work in: the folder itself, or when it lies outside the wine
+    // prefix's drive C, a link to it made inside drive C, so that the tools' drive-relative
+    // include paths reach the MASM32 folder.
+    static QString ToolFolder(const QString& nativeFolder);
+    // The interpreter program beside the executable.
+    static QString InterpreterPath();
+
+private:
+    QProcess* m_process = nullptr;
+    QString m_mark;  // console runs in a terminal: the interpreter's end marker
+    QElapsedTimer m_started;
+};
+
+}  // namespace qx
