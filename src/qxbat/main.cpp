@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <termios.h>
 #include <unistd.h>
 
 #include "platform/BatchInterpreter.h"
@@ -52,7 +53,21 @@ int main(int argc, char** argv) {
         };
         env.waitKey = [] {
             std::fflush(stdout);
-            std::getchar();
+            termios old{};
+            const bool tty = isatty(0) && tcgetattr(0, &old) == 0;
+            if (tty) {
+                termios raw = old;  // one key, without waiting for Enter
+                raw.c_lflag &= ~tcflag_t(ICANON | ECHO);
+                raw.c_cc[VMIN] = 1;
+                raw.c_cc[VTIME] = 0;
+                tcsetattr(0, TCSANOW, &raw);
+            }
+            char c = 0;
+            if (read(0, &c, 1) < 0) {
+                // the end of the input also ends the wait
+            }
+            if (tty)
+                tcsetattr(0, TCSANOW, &old);
         };
         env.runTool = [&env](const qx::BatchToolCall& call) {
             std::fflush(stdout);

@@ -246,6 +246,30 @@ TEST_F(BuildCommandsTest, UnnamedBuildWorksInTheScratchFolderWithoutStaleResourc
     EXPECT_FALSE(frmCodeEdit->ResEdit->Modified());
     EXPECT_TRUE(frmMain->SaveDialog1->FileName().isEmpty());
     EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_FALSE(QFile::exists(scratch + "/rsrc.rc"));
+    EXPECT_FALSE(QFile::exists(scratch + "/rsrc.obj"));
+}
+
+TEST_F(BuildCommandsTest, UnnamedBuildWithResourcesLinksThem) {
+    frmCodeEdit->ResEdit->Lines().LoadLines({"1 24 manifest.xml"});
+    Press("nCompile");
+    ASSERT_TRUE(WaitForBuild());
+    const QString scratch = AppPath("Project");
+    EXPECT_EQ(Calls(scratch), QStringList({"rc|/v|rsrc.rc", "cvtres|/machine:ix86|rsrc.res", "ml|/c|/coff|Project.asm",
+                                           "Link|/SUBSYSTEM:WINDOWS|Project.obj|rsrc.obj"}));
+    EXPECT_EQ(ReadFile(scratch + "/rsrc.rc"), QStringList{"1 24 manifest.xml"});
+}
+
+TEST_F(BuildCommandsTest, SwitchTextsReachTheToolsAsWords) {
+    frmOptions->edML->setText("/c /coff %1.asm & touch hacked | %PATH%");
+    NamedSource("demo.asm");
+    Press("nCompile");
+    ASSERT_TRUE(WaitForBuild());
+    const QStringList calls = Calls(WorkPath("proj"));
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls[0], "ml|/c|/coff|demo.asm|&|touch|hacked|||%PATH%");
+    EXPECT_FALSE(QFile::exists(Proj("hacked")));
+    EXPECT_FALSE(QFile::exists(AppPath("hacked")));
 }
 
 TEST_F(BuildCommandsTest, NamesThatBreakACommandLineBuildAsOne) {
