@@ -138,6 +138,19 @@ TEST_F(BatchInterpreterTest, QuotedParameterStaysOneName) {
     EXPECT_EQ(ToolNames(), QStringList({"ml.exe|my prog.asm", "ml.exe|R&D.asm"}));
 }
 
+TEST_F(BatchInterpreterTest, QuotedLogPathWithBlanks) {
+    QDir().mkpath(m_dir.filePath("My Tools"));
+    const QString logs = m_dir.filePath("My Tools");
+    const QStringList script = AssembleBatLines({"c:\\masm32\\bin", "", "", "/c %1.asm", "/S %1.obj rsrc.obj"},
+                                                logs, BuildHidden);
+    m_mlFails = true;
+    EXPECT_EQ(Run(script), 1);
+    ASSERT_EQ(m_calls.size(), 1);
+    EXPECT_EQ(m_calls[0].outputFile, logs + "/err_asm.log");
+    EXPECT_EQ(m_calls[0].arguments, QStringList({"/c", "demo.asm"}));
+    EXPECT_TRUE(Has("My Tools/err_asm.log"));
+}
+
 TEST_F(BatchInterpreterTest, ErrorLevelsAndJumps) {
     const struct {
         int mlCode;

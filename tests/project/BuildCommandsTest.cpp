@@ -367,6 +367,20 @@ TEST_F(BuildCommandsTest, RunWithoutAnExecutableSaysWhichFileIsMissing) {
     EXPECT_FALSE(frmMain->nTerminatePr->isEnabled());
 }
 
+TEST_F(BuildCommandsTest, WindowsProgramWithoutWineIsNotRun) {
+    if (!WineProgram().isEmpty())
+        GTEST_SKIP() << "wine is installed here";
+    NamedSource("demo.asm");
+    QFile exe(Proj("demo.exe"));
+    ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+    exe.write("MZ\x90\0", 4);
+    exe.close();
+    Press("nRun");
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes()[0].text, QStringLiteral("Для запуска программ Windows нужен wine: он не установлен"));
+    EXPECT_FALSE(frmMain->nTerminatePr->isEnabled());
+}
+
 TEST_F(BuildCommandsTest, RunStartsTheExactFile) {
     QDir().mkpath(WorkPath("proj/My Projects"));
     PutProgram(WorkPath("proj/My"));  // at a prefix of the path
