@@ -1,11 +1,6 @@
 #pragma once
-// Started programs and the build script's run: starting a program as its exact file,
-// waiting for its end on a thread of its own, ending it, and running the build script
-// (through the shell on Windows, elsewhere through the interpreter qxbat beside the
-// executable).
-#include <QElapsedTimer>
-#include <QObject>
-#include <QProcess>
+// Started programs: starting a program as its exact file, waiting for its end on a thread
+// of its own, and ending it.
 #include <QString>
 
 #include <atomic>
@@ -14,7 +9,7 @@
 
 namespace qx {
 
-// A started program. hProcess is a handle that stays valid until CloseProcessHandle, also
+// A started program. hProcess is a handle that stays valid until CloseProcessHandles, also
 // after the program ended (it then refers to no process, so nothing can hit a process that
 // got the same id later).
 struct ProcessInformation {
@@ -57,30 +52,5 @@ private:
 // Blocks until the program ends (true, the program reaped) or the cancel handle is
 // signalled (false).
 bool WaitForProcessEnd(qintptr hProcess, int cancel);
-
-// The build script's run.
-class BatchRun : public QObject {
-    Q_OBJECT
-public:
-    explicit BatchRun(QObject* parent = nullptr);
-    ~BatchRun() override;
-    // Runs the script with one parameter in the folder (Windows or native path); console
-    // shows its window (a terminal when there is a display), else it runs hidden.
-    // False when it could not be started.
-    bool Start(const QString& script, const QString& parameter, const QString& folder, bool console);
-    // True until the script has ended.
-    bool Running() const;
-    // The folder the tools work in: the folder itself, or when it lies outside the wine
-    // prefix's drive C, a link to it made inside drive C, so that the tools' drive-relative
-    // include paths reach the MASM32 folder.
-    static QString ToolFolder(const QString& nativeFolder);
-    // The interpreter program beside the executable.
-    static QString InterpreterPath();
-
-private:
-    QProcess* m_process = nullptr;
-    QString m_mark;  // console runs in a terminal: the interpreter's end marker
-    QElapsedTimer m_started;
-};
 
 }  // namespace qx

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/BatchRun.h"
 #include "platform/Process.h"
 #include "project/BuildSteps.h"
 #include "workspace/TfrmMain.h"

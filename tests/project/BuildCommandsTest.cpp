@@ -82,6 +82,13 @@ protected:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     static QFileInfo Info(const QString& path) { return QFileInfo(path); }
+    static void WriteScriptFile(const QString& path, const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 
     QString m_bin;
 };
@@ -383,16 +390,19 @@ TEST_F(BuildCommandsTest, WindowsProgramWithoutWineIsNotRun) {
 
 TEST_F(BuildCommandsTest, RunStartsTheExactFile) {
     QDir().mkpath(WorkPath("proj/My Projects"));
-    PutProgram(WorkPath("proj/My"));  // at a prefix of the path
-    PutProgram(WorkPath("proj/My.exe"));
-    PutProgram(WorkPath("proj/My Projects/demo.exe"));
+    // Programs at prefixes of the path that a command line split at its blank would run.
+    const QString marker = WorkPath("proj/ran.log");
+    for (const char* name : {"My", "My.exe", "My Projects/demo.exe"}) {
+        const QString path = WorkPath("proj/" + QString(name));
+        WriteScriptFile(path, "#!/bin/sh\necho \"" + QByteArray(name) + "\" >> '" + marker.toLocal8Bit() +
+                                  "'\nexec sleep 600\n");
+    }
     frmMain->SaveDialog1->SetFileName(WorkPath("proj/My Projects/demo.asm"));
     Press("nRun");
     ASSERT_TRUE(ProcessRunning(frmMain->RunProcessInfo.hProcess));
-    const QString exe = QFileInfo(QString("/proc/%1/cmdline").arg(frmMain->RunProcessInfo.dwProcessId)).absoluteFilePath();
-    QFile cmd(exe);
-    ASSERT_TRUE(cmd.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(cmd.readAll().contains("My Projects/demo.exe"));
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(marker); }));
+    Pump(100);
+    EXPECT_EQ(ReadFile(marker), QStringList{"My Projects/demo.exe"});
 }
 
 TEST_F(BuildCommandsTest, OlderProgramsEndOnlyReleasesItsHandles) {
