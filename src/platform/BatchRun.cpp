@@ -86,7 +86,13 @@ bool BatchRun::Start(const QString& script, const QString& parameter, const QStr
         program = terminal;
     } else {
         m_process->setStandardInputFile(QProcess::nullDevice());
-        m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+        if (console) {
+            m_process->setProcessChannelMode(QProcess::ForwardedChannels);  // no terminal: ours
+        } else {
+            // Hidden: what the tools print outside the logs is seen by nobody.
+            m_process->setStandardOutputFile(QProcess::nullDevice());
+            m_process->setStandardErrorFile(QProcess::nullDevice());
+        }
     }
     m_process->setProgram(program);
     m_process->setArguments(args);
