@@ -30,15 +30,10 @@ void TfrmMain::nFindClick(QObject*) { PendingCalls.append(QStringLiteral("nFindC
 void TfrmMain::nFindNextClick(QObject*) { PendingCalls.append(QStringLiteral("nFindNextClick")); }
 void TfrmMain::nReplaceClick(QObject*) { PendingCalls.append(QStringLiteral("nReplaceClick")); }
 void TfrmMain::nGoToClick(QObject*) { PendingCalls.append(QStringLiteral("nGoToClick")); }
-void TfrmMain::nCompileClick(QObject*) { PendingCalls.append(QStringLiteral("nCompileClick")); }
-void TfrmMain::nCompileDOSClick(QObject*) { PendingCalls.append(QStringLiteral("nCompileDOSClick")); }
-void TfrmMain::nRunClick(QObject*) { PendingCalls.append(QStringLiteral("nRunClick")); }
 void TfrmMain::nSavePrFilesClick(QObject*) { PendingCalls.append(QStringLiteral("nSavePrFilesClick")); }
 void TfrmMain::nOpenPrFolderClick(QObject*) { PendingCalls.append(QStringLiteral("nOpenPrFolderClick")); }
-void TfrmMain::nTerminatePrClick(QObject*) { PendingCalls.append(QStringLiteral("nTerminatePrClick")); }
 void TfrmMain::nVarEditClick(QObject*) { PendingCalls.append(QStringLiteral("nVarEditClick")); }
 void TfrmMain::nSavePosClick(QObject*) { PendingCalls.append(QStringLiteral("nSavePosClick")); }
 void TfrmMain::nOpenPrFilesClick(QObject*) { PendingCalls.append(QStringLiteral("nOpenPrFilesClick")); }
-void TfrmMain::ProcessEnded(quintptr) {}
 
 }  // namespace qx
