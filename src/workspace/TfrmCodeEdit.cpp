@@ -189,6 +189,11 @@ TfrmCodeEdit::TfrmCodeEdit() : TForm(QStringLiteral("frmCodeEdit")) {
     MainEdit->OnStatusChange = [this](SynEdit* s) { MainEditStatusChange(s); };
     ResEdit->OnStatusChange = [this](SynEdit* s) { MainEditStatusChange(s); };
     for (SynEdit* ed : {MainEdit, ResEdit})
+        ed->OnReplaceText = [this](SynEdit* s, const QString& search, const QString& replace, int line, int column,
+                                   SynReplaceAction& action) {
+            MainEditReplaceText(s, search, replace, line, column, action);
+        };
+    for (SynEdit* ed : {MainEdit, ResEdit})
         ed->OnDropFiles = [this](const QStringList& files) { WMDropFiles(files); };
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
 
@@ -378,8 +383,10 @@ void TfrmCodeEdit::SyncCodeEditCaption(const QString& text) {
 
 void TfrmCodeEdit::pNewPageClick(QObject*) {
     const QString name = AddEditorPage(QStringLiteral("Default"));
-    if (auto* ed = qobject_cast<SynEdit*>(FindComponent(name)))
+    if (auto* ed = qobject_cast<SynEdit*>(FindComponent(name))) {
         ed->Lines().LoadLines({});
+        ed->OnReplaceText = MainEdit->OnReplaceText;
+    }
 }
 
 void TfrmCodeEdit::pDelPageClick(QObject*) {

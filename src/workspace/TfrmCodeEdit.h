@@ -74,6 +74,9 @@ public:
     void MainEditStatusChange(SynEdit* sender);
     void MainEditClick(SynEdit* sender);
     void MainEditChange(SynEdit* sender);
+    // The replace prompt of the editors (Yes, No, Cancel or Esc, All).
+    void MainEditReplaceText(SynEdit* sender, const QString& search, const QString& replace, int line, int column,
+                             SynReplaceAction& action);
     void err1DblClick();
     void err2DblClick();
     void pErrSelAllClick(QObject* sender);

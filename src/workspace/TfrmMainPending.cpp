@@ -26,10 +26,6 @@ void TfrmMain::nsDelSpLeftClick(QObject*) { PendingCalls.append(QStringLiteral("
 void TfrmMain::nsDelSpRightClick(QObject*) { PendingCalls.append(QStringLiteral("nsDelSpRightClick")); }
 void TfrmMain::pAddCommentClick(QObject*) { PendingCalls.append(QStringLiteral("pAddCommentClick")); }
 void TfrmMain::pDelCommentClick(QObject*) { PendingCalls.append(QStringLiteral("pDelCommentClick")); }
-void TfrmMain::nFindClick(QObject*) { PendingCalls.append(QStringLiteral("nFindClick")); }
-void TfrmMain::nFindNextClick(QObject*) { PendingCalls.append(QStringLiteral("nFindNextClick")); }
-void TfrmMain::nReplaceClick(QObject*) { PendingCalls.append(QStringLiteral("nReplaceClick")); }
-void TfrmMain::nGoToClick(QObject*) { PendingCalls.append(QStringLiteral("nGoToClick")); }
 void TfrmMain::nCompileClick(QObject*) { PendingCalls.append(QStringLiteral("nCompileClick")); }
 void TfrmMain::nCompileDOSClick(QObject*) { PendingCalls.append(QStringLiteral("nCompileDOSClick")); }
 void TfrmMain::nRunClick(QObject*) { PendingCalls.append(QStringLiteral("nRunClick")); }
