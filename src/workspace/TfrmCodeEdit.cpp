@@ -21,6 +21,7 @@
 #include "workspace/StatusText.h"
 #include "settings/TfrmOptions.h"
 #include "workspace/SourceSkeleton.h"
+#include "workspace/TextToolCommands.h"
 #include "workspace/TfrmMain.h"
 
 namespace qx {
@@ -159,6 +160,7 @@ TfrmCodeEdit::TfrmCodeEdit() : TForm(QStringLiteral("frmCodeEdit")) {
     AddSubMenu(PopupMenu2, "nAddChRE", QStringLiteral("Добавление и сдвиг"));
     AddSubMenu(PopupMenu2, "nDelChRE", QStringLiteral("Удаление и сдвиг"));
     AddSubMenu(PopupMenu2, "nCommentsRE", QStringLiteral("Комментарии"));
+    AddEditorPopupItems(this);
 
     PopupMenu4 = new QMenu(this);
     PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
