@@ -146,6 +146,32 @@ void AddEditorPopupItems(TfrmCodeEdit* w) {
         const Handler handler = item.handler;
         QObject::connect(a, &QAction::triggered, w, [handler] { (frmMain->*handler)(frmMain); });
     }
+
+    using WindowHandler = void (TfrmCodeEdit::*)(QObject*);
+    const struct {
+        const char* name;
+        const char* caption;
+        WindowHandler handler;
+    } snippets[] = {
+        {"psIfelse", "if-else", &TfrmCodeEdit::psIfelseClick},
+        {"psRepeat", "repeat", &TfrmCodeEdit::psRepeatClick},
+        {"psWhile", "while", &TfrmCodeEdit::psWhileClick},
+        {"-", "", nullptr},
+        {"psWspintf", "wsprintf", &TfrmCodeEdit::psWspintfClick},
+        {"psMessageBox", "MessageBox", &TfrmCodeEdit::psMessageBoxClick},
+    };
+    auto* paste = w->findChild<QMenu*>(QStringLiteral("psSpPaste"));
+    for (const auto& item : snippets) {
+        if (!item.handler) {
+            paste->addSeparator();
+            continue;
+        }
+        QAction* a = paste->addAction(QString::fromLatin1(item.caption));
+        a->setObjectName(QLatin1String(item.name));
+        const WindowHandler handler = item.handler;
+        QObject::connect(a, &QAction::triggered, w, [w, a, handler] { (w->*handler)(a); });
+    }
+    QObject::connect(w->pFindAPI, &QAction::triggered, w, [w] { w->pFindAPIClick(w->pFindAPI); });
 }
 
 }  // namespace qx

@@ -84,6 +84,16 @@ public:
     void pErrSaveAsClick(QObject* sender);
     void pErrCloseClick(QObject* sender);
 
+    // Snippets of MainEdit's caret line (whatever page is active) and the API look-up.
+    QString SnippetIndent;
+    void ComputeSnippetIndent();
+    void psIfelseClick(QObject* sender);
+    void psRepeatClick(QObject* sender);
+    void psWhileClick(QObject* sender);
+    void psWspintfClick(QObject* sender);
+    void psMessageBoxClick(QObject* sender);
+    void pFindAPIClick(QObject* sender);
+
     // Panels 0 and 1 for an editor: "Строка y:count", "Символ x:length".
     void WriteCaretPanels(SynEdit* editor);
     // Reads the source and the rsrc.rc beside it whole, then shows them: MainEdit gets

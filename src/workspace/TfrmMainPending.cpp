@@ -8,12 +8,6 @@ void TfrmMain::nsNewProjectClick(QObject*) { PendingCalls.append(QStringLiteral(
 void TfrmMain::nsNewCodeClick(QObject*) { PendingCalls.append(QStringLiteral("nsNewCodeClick")); }
 void TfrmMain::nSaveProjectClick(QObject*) { PendingCalls.append(QStringLiteral("nSaveProjectClick")); }
 void TfrmMain::nSaveProjectAsClick(QObject*) { PendingCalls.append(QStringLiteral("nSaveProjectAsClick")); }
-void TfrmMain::nsIfelseClick(QObject*) { PendingCalls.append(QStringLiteral("nsIfelseClick")); }
-void TfrmMain::nsWhileClick(QObject*) { PendingCalls.append(QStringLiteral("nsWhileClick")); }
-void TfrmMain::nsRepeatClick(QObject*) { PendingCalls.append(QStringLiteral("nsRepeatClick")); }
-void TfrmMain::nsWsprintfClick(QObject*) { PendingCalls.append(QStringLiteral("nsWsprintfClick")); }
-void TfrmMain::nsMessageBoxClick(QObject*) { PendingCalls.append(QStringLiteral("nsMessageBoxClick")); }
-void TfrmMain::nFindAPIClick(QObject*) { PendingCalls.append(QStringLiteral("nFindAPIClick")); }
 void TfrmMain::nCompileClick(QObject*) { PendingCalls.append(QStringLiteral("nCompileClick")); }
 void TfrmMain::nCompileDOSClick(QObject*) { PendingCalls.append(QStringLiteral("nCompileDOSClick")); }
 void TfrmMain::nRunClick(QObject*) { PendingCalls.append(QStringLiteral("nRunClick")); }

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "platform/Application.h"
-#include "support/AppFixture.h"
+#include "support/SkeletonFixture.h"
 #include "support/QtPrinters.h"
 #include "workspace/SearchOptions.h"
 #include "workspace/SourceSkeleton.h"
@@ -16,15 +16,8 @@
 namespace qx::test {
 namespace {
 
-class FindReplaceTest : public AppFixture {
+class FindReplaceTest : public SkeletonFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        Start();
-        ed = frmCodeEdit->MainEdit;
-        ed->Lines().LoadLines(SourceSkeleton());
-        ed->SetCaretXY(1, 1);
-    }
     // 1-based line and first selected column, and the selection's length.
     static std::tuple<int, int, int> Sel(SynEdit* e) {
         const QTextCursor c = e->textCursor();
@@ -42,7 +35,6 @@ protected:
             out.append(box->itemText(i));
         return out;
     }
-    SynEdit* ed = nullptr;
 };
 
 TEST_F(FindReplaceTest, FindAndFindNextWalkTheSkeleton) {
