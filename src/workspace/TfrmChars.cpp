@@ -68,7 +68,7 @@ TfrmChars::TfrmChars() : TForm(QStringLiteral("frmChars")) {
     new KeyPreview(this, [this](QKeyEvent* e) {
         if (FormKeyPress(e))
             return true;
-        return Edit->hasFocus() && EditKeyPress(e);
+        return focusWidget() == Edit && EditKeyPress(e);
     });
 }
 

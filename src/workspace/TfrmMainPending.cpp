@@ -14,7 +14,6 @@ void TfrmMain::nRunClick(QObject*) { PendingCalls.append(QStringLiteral("nRunCli
 void TfrmMain::nSavePrFilesClick(QObject*) { PendingCalls.append(QStringLiteral("nSavePrFilesClick")); }
 void TfrmMain::nOpenPrFolderClick(QObject*) { PendingCalls.append(QStringLiteral("nOpenPrFolderClick")); }
 void TfrmMain::nTerminatePrClick(QObject*) { PendingCalls.append(QStringLiteral("nTerminatePrClick")); }
-void TfrmMain::nVarEditClick(QObject*) { PendingCalls.append(QStringLiteral("nVarEditClick")); }
 void TfrmMain::nSavePosClick(QObject*) { PendingCalls.append(QStringLiteral("nSavePosClick")); }
 void TfrmMain::nOpenPrFilesClick(QObject*) { PendingCalls.append(QStringLiteral("nOpenPrFilesClick")); }
 void TfrmMain::ProcessEnded(quintptr) {}
