@@ -174,10 +174,8 @@ void Search::ReplaceAt(Pos hit) {
 int Search::ReplaceAllAtOnce() {
     const Pos first = m_backwards ? m_begin : m_from;
     const Pos last = m_backwards ? m_from : m_end;
-    QStringList lines;
-    lines.reserve(last.y - first.y + 1);
-    for (QTextBlock b = m_doc->findBlockByNumber(first.y); b.isValid() && b.blockNumber() <= last.y; b = b.next())
-        lines.append(b.text());
+    // One copy of the raw text is quicker than reading the lines block by block.
+    QStringList lines = m_ed->Lines().ToStringList().mid(first.y, last.y - first.y + 1);
     const QStringList old = lines;
     const int n = ReplaceAllInLines(lines, m_search, m_replace, m_opt, 0, first.x, int(lines.size()) - 1, last.x);
     if (n == 0)
