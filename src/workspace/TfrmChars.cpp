@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QRegularExpressionValidator>
 
+#include "platform/Application.h"
 #include "platform/Convert.h"
 #include "platform/Cp1251.h"
 #include "platform/KeyPreview.h"
@@ -63,7 +64,7 @@ TfrmChars::TfrmChars() : TForm(QStringLiteral("frmChars")) {
     grid->addWidget(btnOK, 3, 0);
     grid->addWidget(btnClose, 3, 1);
     ClientLayout()->addWidget(body);
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(btnOK); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { RunReported([this] { btnOKClick(btnOK); }); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(btnClose); });
     new KeyPreview(this, [this](QKeyEvent* e) {
         if (FormKeyPress(e))
@@ -106,7 +107,8 @@ void TfrmChars::btnOKClick(QObject*) {
 void TfrmChars::btnCloseClick(QObject*) { Close(); }
 
 bool TfrmChars::FormKeyPress(QKeyEvent* key) {
-    return DialogKey(key, [this] { btnOKClick(this); }, [this] { btnCloseClick(this); });
+    return DialogKey(
+        key, [this] { RunReported([this] { btnOKClick(this); }); }, [this] { btnCloseClick(this); });
 }
 
 bool TfrmChars::EditKeyPress(QKeyEvent* key) {

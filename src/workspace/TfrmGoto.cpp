@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "platform/Application.h"
 #include "platform/Convert.h"
 #include "platform/KeyPreview.h"
 #include "platform/MessageBox.h"
@@ -47,7 +48,7 @@ TfrmGoto::TfrmGoto() : TForm(QStringLiteral("frmGoto")) {
     grid->addWidget(btnOK, 2, 0);
     grid->addWidget(btnClose, 2, 1);
     ClientLayout()->addWidget(body);
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(btnOK); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { RunReported([this] { btnOKClick(btnOK); }); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(btnClose); });
     new KeyPreview(this, [this](QKeyEvent* e) { return FormKeyPress(e); });
 }
@@ -66,7 +67,8 @@ void TfrmGoto::btnCloseClick(QObject*) { Close(); }
 void TfrmGoto::FormShow() { ComboBox->setFocus(); }
 
 bool TfrmGoto::FormKeyPress(QKeyEvent* key) {
-    return DialogKey(key, [this] { btnOKClick(this); }, [this] { btnCloseClick(this); });
+    return DialogKey(
+        key, [this] { RunReported([this] { btnOKClick(this); }); }, [this] { btnCloseClick(this); });
 }
 
 }  // namespace qx

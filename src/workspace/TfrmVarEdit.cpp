@@ -261,7 +261,7 @@ TfrmVarEdit::TfrmVarEdit() : TForm(QStringLiteral("frmVarEdit")) {
     Timer->setObjectName(QStringLiteral("Timer"));
 
     auto wire = [this](QAction* a, void (TfrmVarEdit::*handler)(QObject*)) {
-        connect(a, &QAction::triggered, this, [this, a, handler] { (this->*handler)(a); });
+        connect(a, &QAction::triggered, this, [this, a, handler] { RunReported([&] { (this->*handler)(a); }); });
     };
     wire(pRefresh, &TfrmVarEdit::pRefreshClick);
     wire(pAddVar, &TfrmVarEdit::pAddVarClick);

@@ -197,6 +197,13 @@ TEST_F(FindReplaceTest, GoToLine) {
         EXPECT_TRUE(frmGoto->isVisible());
     }
     EXPECT_EQ(Items(frmGoto->ComboBox), QStringList({"95"}));
+    MessageBoxHook::Clear();
+    PressKey(frmGoto->ComboBox, Qt::Key_Return);  // Enter reports a bad number too
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes()[0].text, QStringLiteral("'abc' is not a valid integer value"));
+    EXPECT_TRUE(frmGoto->isVisible());
+    PressKey(frmGoto->ComboBox, Qt::Key_Escape);
+    EXPECT_FALSE(frmGoto->isVisible());
 
     MessageBoxHook::Clear();
     frmCodeEdit->PageControl->setCurrentIndex(1);  // ResEdit is empty

@@ -195,6 +195,14 @@ TEST_F(VarEditTest, AChangedLineIsNeitherDeletedNorWritten) {
     EXPECT_EQ(ed->LineCount(), 96);
     EXPECT_EQ(RowOf("ClassName"), -1);
     EXPECT_EQ(frmVarEdit->Row(), r);
+
+    // An empty line cell: the conversion error, nothing deleted.
+    frmVarEdit->Model->setData(frmVarEdit->Model->index(r - 1, 3), QString(), Qt::EditRole);
+    MessageBoxHook::Clear();
+    frmVarEdit->pDelVar->trigger();
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes()[0].text, QStringLiteral("'' is not a valid integer value"));
+    EXPECT_EQ(ed->LineCount(), 96);
 }
 
 TEST_F(VarEditTest, CellEditsWriteBackAtEveryChange) {
