@@ -83,6 +83,7 @@ void TfrmChars::Prepare(const QString& caption, const QString& label, bool count
 }
 
 void TfrmChars::FormShow() {
+    CentreOnScreen(this);
     Edit->clear();
     Memo->clear();
     if (!Edit->isHidden())

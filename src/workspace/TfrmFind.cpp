@@ -47,6 +47,8 @@ TfrmFind::TfrmFind() : TForm(QStringLiteral("frmFind")) {
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(btnOK); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(btnClose); });
     new KeyPreview(this, [this](QKeyEvent* e) { return FormKeyPress(e); });
+    adjustSize();
+    CentreOnScreen(this);
 }
 
 void TfrmFind::BuildFindOptions() {

@@ -64,7 +64,10 @@ void TfrmGoto::btnOKClick(QObject*) {
 
 void TfrmGoto::btnCloseClick(QObject*) { Close(); }
 
-void TfrmGoto::FormShow() { ComboBox->setFocus(); }
+void TfrmGoto::FormShow() {
+    CentreOnScreen(this);
+    ComboBox->setFocus();
+}
 
 bool TfrmGoto::FormKeyPress(QKeyEvent* key) {
     return DialogKey(

@@ -57,6 +57,8 @@ TfrmReplace::TfrmReplace() : TForm(QStringLiteral("frmReplace")) {
     connect(btnReplaceAll, &QPushButton::clicked, this, [this] { btnReplaceAllClick(btnReplaceAll); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(btnClose); });
     new KeyPreview(this, [this](QKeyEvent* e) { return FormKeyPress(e); });
+    adjustSize();
+    CentreOnScreen(this);
 }
 
 void TfrmReplace::BuildReplaceOptions() {
