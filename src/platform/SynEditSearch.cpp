@@ -181,8 +181,10 @@ int Search::ReplaceAllAtOnce() {
     if (n == 0)
         return 0;
     qsizetype a = 0, z = lines.size() - 1;
-    while (lines[a] == old[a])
+    while (a < lines.size() && lines[a] == old[a])
         ++a;
+    if (a == lines.size())
+        return n;  // replaced by the same text: nothing to change
     while (lines[z] == old[z])
         --z;
     const QTextBlock from = m_doc->findBlockByNumber(first.y + int(a));

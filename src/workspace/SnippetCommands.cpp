@@ -28,8 +28,9 @@ void EditAroundCaret(F&& f) {
 
 void InsertSnippet(const QStringList& lines) {
     EditAroundCaret([&](TextLines& text, int caret) {
+        caret = std::min(caret, text.Count() - 1);  // an empty text takes the lines from its top
         InsertBelow(text, caret, lines);
-        return caret;
+        return std::max(caret, 0);
     });
 }
 

@@ -64,6 +64,36 @@ void BM_ReplaceAll(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceAll)->Name("replace_all")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The engine's own part of replace-all: the same replacement over the lines as a list,
+// without the editor's text document (which holds the rest of the editor's time).
+void BM_ReplaceAllLines(benchmark::State& state) {
+    const QStringList lines = MovLines();
+    const QString text = lines.join(u'\n');
+    double listMs = 0, baselineMs = 0;
+    for (auto _ : state) {
+        QStringList list = lines;
+        QElapsedTimer t;
+        t.start();
+        const int n = qx::ReplaceAllInLines(list, QStringLiteral("eax"), QStringLiteral("ecx"), qx::ssoMatchCase);
+        const double e = double(t.nsecsElapsed()) / 1e6;
+        QString plain = text;
+        t.restart();
+        plain.replace(QStringLiteral("eax"), QStringLiteral("ecx"));
+        const double b = double(t.nsecsElapsed()) / 1e6;
+        if (n != kLines || list.join(u'\n') != plain) {
+            state.SkipWithError("the lines differ from QString::replace");
+            return;
+        }
+        listMs += e;
+        baselineMs += b;
+        state.SetIterationTime(e / 1000);
+    }
+    state.counters["lines_ms"] = listMs / double(state.iterations());
+    state.counters["qstring_ms"] = baselineMs / double(state.iterations());
+    state.counters["ratio"] = baselineMs > 0 ? listMs / baselineMs : 0;
+}
+BENCHMARK(BM_ReplaceAllLines)->Name("replace_all/lines")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 QStringList DeclarationLines() {
     QStringList lines;
     lines.reserve(kLines);

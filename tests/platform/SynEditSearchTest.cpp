@@ -87,6 +87,8 @@ TEST_F(SearchTest, ReplaceAllGoesOnAfterEachReplacementAsOneUndoStep) {
     EXPECT_EQ(ed.Lines().ToStringList(), QStringList({"aa aa", "a"}));
     EXPECT_EQ(SearchReplace(&ed, "aa", "a", ssoReplaceAll | ssoEntireScope | ssoWholeWord), 2);
     EXPECT_EQ(ed.Lines().ToStringList(), QStringList({"a a", "a"}));
+    EXPECT_EQ(SearchReplace(&ed, "A", "a", ssoReplaceAll | ssoEntireScope), 3);  // the same text again
+    EXPECT_EQ(ed.Lines().ToStringList(), QStringList({"a a", "a"}));
 }
 
 TEST_F(SearchTest, ReplaceOneReplacesTheFirstHitFromTheCaret) {

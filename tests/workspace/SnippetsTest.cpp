@@ -134,6 +134,9 @@ TEST_F(SnippetCommandsTest, RepeatAndWhileFromThePopup) {
     frmCodeEdit->findChild<QAction*>("psWhile")->trigger();
     EXPECT_EQ(ed->Lines().ToStringList(), QStringList({"ab", ".WHILE (var1 == var2)", "\t;Code goes here", ".ENDW",
                                                        ".REPEAT", "\t;Code goes here", ".UNTIL (var1 != var2)"}));
+    ed->Lines().LoadLines({});
+    frmMain->nsRepeatClick(frmMain);
+    EXPECT_EQ(ed->Lines().ToStringList(), QStringList({".REPEAT", "\t;Code goes here", ".UNTIL (var1 != var2)"}));
 }
 
 TEST_F(SnippetCommandsTest, ApiLookUp) {
