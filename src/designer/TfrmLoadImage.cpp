@@ -306,8 +306,8 @@ QString TfrmLoadImage::GetImageSpec() const {
     if (rbtnPic->isChecked())
         return edPic->text().isEmpty() ? QStringLiteral("-1") : edPic->text();
     if (rbtnDll->isChecked()) {
-        if (edDll->text().isEmpty())
-            return QStringLiteral("-1");
+        if (edDll->text().isEmpty() || IconNumber().isEmpty())
+            return QStringLiteral("-1");  // no file, or no icon of it picked
         return (rbtnBig->isChecked() ? QStringLiteral("b|") : QStringLiteral("s|")) + IconNumber() + u'|' +
                edDll->text();
     }

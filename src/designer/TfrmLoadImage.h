@@ -82,7 +82,7 @@ public:
     void FormShow() override;
     void btnCloseClick() { Hide(); }
     // The chosen value: edPic's text, or "b|" / "s|", the remembered number, "|" and
-    // edDll's text; "-1" when the chosen path box is empty.
+    // edDll's text; "-1" when the chosen path box is empty or no icon is picked.
     QString GetImageSpec() const;
 
     // Puts an Image row's value into the dialog. "b|N|file" and "s|N|file" (any first

@@ -468,7 +468,7 @@ TEST_F(ValueDialogTest, ImagePresetOnAFileOfIcons) {
         {"b|3|" + file, true, "3", 3, "b|3|" + file},
         {"s|1|" + file, false, "1", 1, "s|1|" + file},
         {"x|2|" + file, false, "2", 2, "s|2|" + file},  // any first character but "b" is small
-        {"b||" + file, true, "", -1, "b||" + file},
+        {"b||" + file, true, "", -1, "-1"},  // no icon picked
         {"b|9|" + file, true, "9", -1, "b|9|" + file},  // no such icon
     };
     for (const auto& c : cases) {

@@ -101,15 +101,17 @@ void SetU32(QByteArray& b, int at, quint32 v) {
     SetU16(b, at + 2, int(v >> 16));
 }
 
-Stored Png(int size, QRgb colour) {
-    QImage image(size, size, QImage::Format_ARGB32);
+QByteArray Picture(int width, int height, QRgb colour, const char* format) {
+    QImage image(width, height, qstrcmp(format, "PNG") == 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     image.fill(colour);
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return {size, 32, data};
+    image.save(&buffer, format);
+    return data;
 }
+
+Stored Png(int size, QRgb colour) { return {size, 32, Picture(size, size, colour, "PNG")}; }
 
 Stored Dib(int size, int bitCount, QRgb colour) {
     QByteArray b;

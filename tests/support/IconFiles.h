@@ -20,6 +20,8 @@ struct Stored {
     QByteArray data;
 };
 
+// A picture of one colour in an image format of Qt's ("PNG", "BMP", "JPG").
+QByteArray Picture(int width, int height, QRgb colour, const char* format);
 // A square PNG image of one colour.
 Stored Png(int size, QRgb colour);
 // A classic icon DIB: BITMAPINFOHEADER with the doubled height, a colour table for
