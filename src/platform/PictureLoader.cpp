@@ -125,7 +125,8 @@ bool DecodeJpegInto(jpeg_decompress_struct* info, JpegError* err, const QByteArr
         }
     }
     jpeg_finish_decompress(info);
-    return true;
+    // A warning means data the library had to make up: a file cut short or damaged.
+    return err->mgr.num_warnings == 0;
 }
 
 QImage DecodeJpeg(const QByteArray& d) {
