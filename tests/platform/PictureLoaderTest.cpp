@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "fuzz/PictureInput.h"
 #include "platform/IconReader.h"
 #include "platform/PictureLoader.h"
 #include "support/IconFiles.h"
@@ -15,81 +16,6 @@ namespace qx::test {
 namespace {
 
 using namespace iconfile;
-
-QByteArray U16(int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); }
-QByteArray U32(quint32 v) { return U16(int(v & 0xFFFF)) + U16(int(v >> 16)); }
-
-QByteArray Cursor(const std::vector<Stored>& images) {
-    QByteArray b = Ico(images);
-    SetU16(b, 2, 2);
-    return b;
-}
-
-QByteArray Chunk(const char* id, const QByteArray& data) {
-    QByteArray c = QByteArray(id, 4) + U32(quint32(data.size())) + data;
-    if (data.size() & 1)
-        c.append('\0');
-    return c;
-}
-
-// RIFF "ACON" with an "anih" chunk and the frames as "icon" chunks of LIST "fram".
-QByteArray Animated(const QList<QByteArray>& frames) {
-    QByteArray list = "fram";
-    for (const QByteArray& f : frames)
-        list += Chunk("icon", f);
-    const QByteArray body = "ACON" + Chunk("anih", QByteArray(36, '\0')) + Chunk("LIST", list);
-    return "RIFF" + U32(quint32(body.size())) + body;
-}
-
-// A 16-bit library: MZ stub, NE header at 0x40 whose resource table (at NE + 0x40) has
-// an alignment shift of 4, the icon groups and the icons; each resource 16-byte aligned.
-QByteArray NeFile(const QList<QRgb>& colours) {
-    QList<QByteArray> icons, groups;
-    for (int i = 0; i < colours.size(); ++i) {
-        const Stored png = Png(32, colours[i]);
-        icons << png.data;
-        groups << GroupIcon({{png, i + 1}});
-    }
-    QByteArray b(0x80, '\0');
-    b[0] = 'M';
-    b[1] = 'Z';
-    SetU32(b, 0x3C, 0x40);
-    b[0x40] = 'N';
-    b[0x41] = 'E';
-    SetU16(b, 0x40 + 0x24, 0x40);
-    const int tableSize = 2 + 2 * 8 + 12 * int(groups.size() + icons.size()) + 2;
-    const int dataStart = ((0x80 + tableSize + 15) / 16) * 16;
-    QByteArray table = U16(4);
-    QByteArray data;
-    auto entries = [&](int type, const QList<QByteArray>& items) {
-        table += U16(0x8000 | type) + U16(int(items.size())) + U32(0);
-        for (int i = 0; i < items.size(); ++i) {
-            const int at = dataStart + int(data.size());
-            table += U16(at >> 4) + U16(int((items[i].size() + 15) >> 4)) + U16(0x30) + U16(0x8000 | (i + 1)) +
-                     U16(0) + U16(0);
-            data += items[i];
-            data += QByteArray((16 - data.size() % 16) % 16, '\0');
-        }
-    };
-    entries(14, groups);
-    entries(3, icons);
-    table += U16(0);
-    b += table;
-    b += QByteArray(dataStart - b.size(), '\0');
-    return b + data;
-}
-
-QByteArray PlaceableWmf(int left, int top, int right, int bottom, int inch) {
-    QByteArray b = U32(0x9AC6CDD7u) + U16(0) + U16(left) + U16(top) + U16(right) + U16(bottom) + U16(inch) +
-                   U32(0) + U16(0);
-    return b + U16(1) + U16(9) + U16(0x300) + U32(30) + U16(0) + U32(3) + U16(0) + U16(3) + U16(0) + U16(0);
-}
-
-QByteArray Emf(int left, int top, int right, int bottom) {
-    QByteArray b = U32(1) + U32(88) + U32(quint32(left)) + U32(quint32(top)) + U32(quint32(right)) +
-                   U32(quint32(bottom)) + QByteArray(16, '\0') + U32(0x464D4520u);
-    return b + QByteArray(88 - b.size(), '\0');
-}
 
 QRgb Middle(const QImage& image) { return image.pixel(image.width() / 2, image.height() / 2) | 0xFF000000u; }
 
@@ -225,6 +151,21 @@ TEST(IconLibraries, ProgramWithoutIconsIsSoundAndEmpty) {
     EXPECT_EQ(icons.Count(), 0);
     EXPECT_FALSE(icons.LoadData(PeFileWithIcons({kRed, kGreen}).left(300)));
     EXPECT_FALSE(icons.LoadData("Just text"));
+}
+
+TEST(PictureLoader, MutatedSeedsStayInBounds) {
+    // Every seed is a sound file of its kind; the mutations only must not go wrong.
+    for (const fuzz::Sample& seed : fuzz::Seeds()) {
+        SCOPED_TRACE(seed.ext.toStdString());
+        if (seed.ext == ".dll" || seed.ext == ".icl") {
+            IconFile icons;
+            EXPECT_TRUE(icons.LoadData(seed.bytes));
+            EXPECT_GE(icons.Count(), 1);
+        } else {
+            EXPECT_FALSE(DecodePicture(seed.bytes, seed.ext).isNull());
+        }
+    }
+    EXPECT_GT(fuzz::ReplayMutations(50), 1000);
 }
 
 }  // namespace
