@@ -325,6 +325,25 @@ TEST_F(PictureDialogsTest, IconOfAProgramFile) {
     EXPECT_EQ(frmLoadImage->edDll->text(), "c:\\icons\\set.dll");
 }
 
+TEST_F(PictureDialogsTest, ProgramWithoutIconsIsNoError) {
+    Put("c:\\snd\\tone.dll", iconfile::PeFile({{6, 1, "strings"}}));
+    Pick("c:\\snd\\tone.dll");
+    frmLoadImage->btnDllClick();
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_TRUE(frmLoadImage->rbtnDll->isChecked());
+    EXPECT_EQ(frmLoadImage->edDll->text(), "c:\\snd\\tone.dll");
+    EXPECT_EQ(frmLoadImage->ListView->count(), 0);
+    EXPECT_EQ(frmLoadImage->ListView->toolTip(), "Количество: 0");
+    EXPECT_EQ(frmLoadImage->GetImageSpec(), "-1");
+
+    // Text named .ico is no file of icons.
+    Put("c:\\snd\\fake.ico", "not an icon");
+    Pick("c:\\snd\\fake.ico");
+    frmLoadImage->btnDllClick();
+    EXPECT_EQ(BoxTexts(), QStringList{"Неудается прочитать значки из файла 'c:\\snd\\fake.ico'"});
+    EXPECT_EQ(frmLoadImage->edDll->text(), "c:\\snd\\tone.dll");
+}
+
 TEST_F(PictureDialogsTest, DoubleClickOnAnIconChoosesIt) {
     Menu("nCrImage");
     Put("c:\\icons\\two.dll", iconfile::PeFileWithIcons({iconfile::kRed, iconfile::kGreen}));
