@@ -258,6 +258,9 @@ void RefreshImages(QStringList& source, QStringList& resources, const DesignSnap
                    type == QStringLiteral("SS_META")) {
             QString load;
             QString kind;
+            // The static style of the picture: Windows has no SS_META style, a metafile
+            // control is SS_ENHMETAFILE.
+            QString styleWord = type;
             if (type == QStringLiteral("SS_BITMAP")) {
                 load = QStringLiteral("LoadBitmap,hInstance,");
                 kind = QStringLiteral("IMAGE_BITMAP");
@@ -270,10 +273,11 @@ void RefreshImages(QStringList& source, QStringList& resources, const DesignSnap
                 load = QStringLiteral("LoadMetaPicture,hInstance,");
                 kind = QStringLiteral("IMAGE_ENHMETAFILE");
                 keyword = QStringLiteral(" METAFILE MOVEABLE PURE LOADONCALL DISCARDABLE ");
+                styleWord = QStringLiteral("SS_ENHMETAFILE");
                 metaHelper = true;
             }
             g.lines = {head + design.styles.image + (visible ? QStringLiteral(" or WS_VISIBLE or ") : QStringLiteral(" or ")) +
-                           type + place,
+                           styleWord + place,
                        handleStore, Invoke + load + g.tag, PictureStore,
                        message + QStringLiteral(",STM_SETIMAGE,") + kind + QStringLiteral(",hGraphic")};
         } else {

@@ -359,7 +359,11 @@ TEST_F(PictureBlocks, MetafileHelperIsWrittenOnce) {
     RunTwice();
     EXPECT_EQ(source.count("LoadMetaPicture proc hInst:DWORD,resID:DWORD"), 1);
     EXPECT_EQ(At("LoadMetaPicture endp") + 1, At(Marker::WndProcProc));
-    EXPECT_EQ(source[At("\t\tmov\t\thwndimage8193,eax") + 1], "\t\tinvoke\tLoadMetaPicture,hInstance,8193");
+    const int store = At("\t\tmov\t\thwndimage8193,eax");
+    EXPECT_EQ(source[store - 1], "invoke CreateWindowEx,WS_EX_LEFT,ADDR StatClName,0,WS_CHILD or SS_NOTIFY or WS_VISIBLE "
+                                 "or SS_ENHMETAFILE,16,8,32,32,hWnd,8193,hInstance,0");
+    EXPECT_EQ(source[store + 1], "\t\tinvoke\tLoadMetaPicture,hInstance,8193");
+    EXPECT_EQ(source[store + 3], "\t\tinvoke\tSendMessage,hwndimage8193,STM_SETIMAGE,IMAGE_ENHMETAFILE,hGraphic");
     EXPECT_EQ(resources.first(), "8193 METAFILE MOVEABLE PURE LOADONCALL DISCARDABLE d.wmf");
 }
 
