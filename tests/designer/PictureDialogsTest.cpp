@@ -390,6 +390,17 @@ TEST_F(PictureDialogsTest, IconAndCursorOkByTheSheetShown) {
     frmColor->btnOKClick();
     EXPECT_EQ(BoxTexts().last(), "Невозможно применить цвет");
     EXPECT_EQ(Sheet()->Value(3), "IDI_QUESTION");
+
+    // Any other sheet takes no icon, and nothing is said.
+    Menu("nCrImage");
+    Show("image1");
+    const QStringList sheet = Sheet()->Strings();
+    MessageBoxHook::Clear();
+    frmIcon->show();
+    frmIcon->btnOKClick();
+    EXPECT_EQ(Sheet()->Strings(), sheet);
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_FALSE(frmIcon->isVisible());
 }
 
 TEST_F(PictureDialogsTest, ColourOkAndKeys) {
@@ -444,6 +455,11 @@ TEST_F(PictureDialogsTest, TextAndFilterOkApply) {
         EXPECT_TRUE(frmFltEdit->isVisible());
         EXPECT_EQ(ProjectIni->ReadString("opendlg1", "Filter", ""), "Text=*.txt|All=*.*|");
     }
+
+    // No pairs at all: one empty pair.
+    frmFltEdit->PresetFilter("");
+    frmFltEdit->btnOKClick();
+    EXPECT_EQ(Sheet()->Value(3), "=|");
 }
 
 TEST_F(PictureDialogsTest, BareNamesAreSoughtInTheSourceFolder) {
@@ -476,6 +492,8 @@ TEST_F(PictureDialogsTest, TypeFollowsTheExtensionOfThePicture) {
         {"c:\\p\\A.BMP", Bitmap(8, 8), "SS_BITMAP"},
         {"c:\\p\\a.Ico", iconfile::Ico({iconfile::Png(16, iconfile::kBlue)}), "SS_ICON"},
         {"c:\\p\\a.jpeg", Jpeg(8, 8), "UNKNOWN"},
+        {"c:\\p\\a.wmf", iconfile::PlaceableWmf(0, 0, 1440, 1440, 1440), "SS_META"},
+        {"c:\\p\\a.emf", iconfile::Emf(0, 0, 15, 15), "UNKNOWN"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
