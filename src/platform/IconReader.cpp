@@ -15,6 +15,10 @@ namespace qx {
 
 namespace {
 
+// An icon has at most this many images; a directory listing more is damaged, and its
+// entries may all name one large image.
+constexpr int kMaxIconImages = 64;
+
 // Icons larger than this are not real icons; their headers are not trusted.
 constexpr int kMaxIconSide = 1024;
 
@@ -236,7 +240,7 @@ bool ReadIcoFile(const Bytes& b, QList<QList<IconImageData>>& icons, bool cursor
     // hold planes and depth; the image headers tell the rest).
     if (b.U16(0) != 0 || (b.U16(2) != 1 && !(cursors && b.U16(2) == 2)) || !b.Has(0, 6))
         return false;
-    const int count = b.U16(4);
+    const int count = std::min<int>(b.U16(4), kMaxIconImages);
     QList<IconImageData> images;
     for (int i = 0; i < count; ++i) {
         const qint64 entry = 6 + qint64(i) * 16;
@@ -254,6 +258,10 @@ bool ReadIcoFile(const Bytes& b, QList<QList<IconImageData>>& icons, bool cursor
 }
 
 // ---------------------------------------------------------------- PE files
+
+// More icon groups than this are not read: a file claiming more is damaged, and the
+// view could not hold their pictures anyway.
+constexpr int kMaxIconGroups = 8192;
 
 constexpr quint32 kRtIcon = 3;
 constexpr quint32 kRtGroupIcon = 14;
@@ -393,14 +401,14 @@ bool ReadPeFile(const Bytes& b, QList<QList<IconImageData>>& icons) {
         if (!(e.name & kHighBit) && !iconById.contains(e.name))
             iconById.insert(e.name, e);
     }
-    for (const PeImage::Entry& group : groups) {
+    for (const PeImage::Entry& group : groups.mid(0, kMaxIconGroups)) {
         const QByteArray dir = pe.Data(group);
         if (dir.isEmpty())
             continue;
         const Bytes g(reinterpret_cast<const uchar*>(dir.constData()), dir.size());
         QList<IconImageData> images;
         if (g.Has(0, 6) && g.U16(2) == 1) {
-            const int count = g.U16(4);
+            const int count = std::min<int>(g.U16(4), kMaxIconImages);
             for (int i = 0; i < count && g.Has(6 + qint64(i) * 14, 14); ++i) {
                 const auto icon = iconById.constFind(g.U16(6 + qint64(i) * 14 + 12));
                 if (icon == iconById.constEnd())
@@ -494,12 +502,12 @@ bool ReadNeFile(const Bytes& b, qint64 ne, QList<QList<IconImageData>>& icons) {
         }
         at += 8 + qint64(count) * 12;
     }
-    for (const Resource& group : std::as_const(groups)) {
+    for (const Resource& group : groups.mid(0, kMaxIconGroups)) {
         const QByteArray dir = b.Slice(group.offset, group.length);
         const Bytes g(reinterpret_cast<const uchar*>(dir.constData()), dir.size());
         QList<IconImageData> images;
         if (g.Has(0, 6) && g.U16(2) == 1) {
-            const int count = g.U16(4);
+            const int count = std::min<int>(g.U16(4), kMaxIconImages);
             for (int i = 0; i < count && g.Has(6 + qint64(i) * 14, 14); ++i) {
                 const auto icon = iconById.constFind(quint16(g.U16(6 + qint64(i) * 14 + 12) & 0x7FFF));
                 if (icon == iconById.constEnd())

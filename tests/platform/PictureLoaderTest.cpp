@@ -145,6 +145,13 @@ TEST(IconLibraries, CursorsCountOnlyWhenAsked) {
     EXPECT_EQ(IconFile::KindOf("BM"), IconFileKind::Other);
 }
 
+TEST(IconLibraries, ImagesPerIconAreCapped) {
+    std::vector<Stored> many(70, Png(16, kRed));
+    IconFile icons;
+    ASSERT_TRUE(icons.LoadData(Ico(many)));
+    EXPECT_EQ(icons.Images(0).size(), 64);
+}
+
 TEST(IconLibraries, ProgramWithoutIconsIsSoundAndEmpty) {
     IconFile icons;
     EXPECT_TRUE(icons.LoadData(PeFile({{6, 1, "strings"}})));
