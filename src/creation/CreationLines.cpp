@@ -232,6 +232,32 @@ void InsertFileDialogLines(TextLines& source, ControlKind kind, const QString& n
     InsertAtMarker(source, Marker::Data, 1, DataLine("Filter" + name, 1, QStringLiteral("db \"All Files\",0,\"*.*\",0,0")));
 }
 
+QStringList TrayRestoreBody(const QString& restoreOn) {
+    return {
+        QStringLiteral("\t\t\t.IF lParam == ") + restoreOn,
+        QStringLiteral("\t\t\t\tinvoke\tShell_NotifyIcon,NIM_DELETE,addr notify"),
+        QStringLiteral("\t\t\t\tinvoke\tShowWindow,hWnd,SW_RESTORE"),
+        QStringLiteral("\t\t\t.ENDIF"),
+    };
+}
+
+QStringList TrayMinimizeBody(const QString& icon) {
+    return {
+        QStringLiteral("\t\t\tmov\t\tnotify.cbSize,sizeof NOTIFYICONDATA"),
+        QStringLiteral("\t\t\tpush\thWnd"),
+        QStringLiteral("\t\t\tpop\t\tnotify.hwnd"),
+        QStringLiteral("\t\t\tmov\t\tnotify.uID,IDI_TRAY"),
+        QStringLiteral("\t\t\tmov\t\tnotify.uFlags,NIF_ICON+NIF_MESSAGE+NIF_TIP"),
+        QStringLiteral("\t\t\tmov\t\tnotify.uCallbackMessage,WM_SHELLNOTIFY"),
+        QStringLiteral("\t\t\tinvoke\tLoadIcon,NULL,") + icon,
+        QStringLiteral("\t\t\tmov\t\tnotify.hIcon,eax"),
+        // szTip holds 64 bytes with its terminating zero; a longer tip is cut.
+        QStringLiteral("\t\t\tinvoke\tlstrcpyn,addr notify.szTip,addr trayiconhint,64"),
+        QStringLiteral("\t\t\tinvoke\tShowWindow,hWnd,SW_HIDE"),
+        QStringLiteral("\t\t\tinvoke\tShell_NotifyIcon,NIM_ADD,addr notify"),
+    };
+}
+
 void InsertTrayIconLines(TextLines& source, int id) {
     if (!HasLine(source, Marker::WmCreate))
         RaisePlaceMissing(Marker::WmCreate);
@@ -241,44 +267,39 @@ void InsertTrayIconLines(TextLines& source, int id) {
     InsertAtMarker(source, Marker::Data, 1, QStringLiteral("notify\t\t\tNOTIFYICONDATA <>"));
     InsertAtMarker(source, Marker::Data, 1, QStringLiteral("trayiconhint\tdb \"TrayIconHint\",0"));
 
-    static const QStringList block = {
-        QStringLiteral("\t.ELSEIF uMsg == WM_SHELLNOTIFY"),
-        QStringLiteral("\t\t.IF wParam == IDI_TRAY"),
-        QStringLiteral("\t\t\t.IF lParam == WM_LBUTTONUP"),
-        QStringLiteral("\t\t\t\tinvoke\tShell_NotifyIcon,NIM_DELETE,addr notify"),
-        QStringLiteral("\t\t\t\tinvoke\tShowWindow,hWnd,SW_RESTORE"),
-        QStringLiteral("\t\t\t.ENDIF"),
-        QStringLiteral("\t\t.ENDIF"),
-        QStringLiteral("\t.ELSEIF uMsg == WM_SIZE"),
-        QStringLiteral("\t\t.IF wParam == SIZE_MINIMIZED"),
-        QStringLiteral("\t\t\tmov\t\tnotify.cbSize,sizeof NOTIFYICONDATA"),
-        QStringLiteral("\t\t\tpush\thWnd"),
-        QStringLiteral("\t\t\tpop\t\tnotify.hwnd"),
-        QStringLiteral("\t\t\tmov\t\tnotify.uID,IDI_TRAY"),
-        QStringLiteral("\t\t\tmov\t\tnotify.uFlags,NIF_ICON+NIF_MESSAGE+NIF_TIP"),
-        QStringLiteral("\t\t\tmov\t\tnotify.uCallbackMessage,WM_SHELLNOTIFY"),
-        QStringLiteral("\t\t\tinvoke\tLoadIcon,NULL,IDI_WINLOGO"),
-        QStringLiteral("\t\t\tmov\t\tnotify.hIcon,eax"),
-        QStringLiteral("\t\t\tinvoke\tlstrcpy,addr notify.szTip,addr trayiconhint"),
-        QStringLiteral("\t\t\tinvoke\tShowWindow,hWnd,SW_HIDE"),
-        QStringLiteral("\t\t\tinvoke\tShell_NotifyIcon,NIM_ADD,addr notify"),
-        QStringLiteral("\t\t.ENDIF"),
-    };
+    QStringList block = {QStringLiteral("\t.ELSEIF uMsg == WM_SHELLNOTIFY"), QStringLiteral("\t\t.IF wParam == IDI_TRAY")};
+    block += TrayRestoreBody(QStringLiteral("WM_LBUTTONUP"));
+    block << QStringLiteral("\t\t.ENDIF") << QStringLiteral("\t.ELSEIF uMsg == WM_SIZE")
+          << QStringLiteral("\t\t.IF wParam == SIZE_MINIMIZED");
+    block += TrayMinimizeBody(QStringLiteral("IDI_WINLOGO"));
+    block << QStringLiteral("\t\t.ENDIF");
     const int b = MarkerIndex(source, Marker::WmCreate);
     for (int i = 0; i < block.size(); ++i)
         source.Insert(b + i, block[i]);
 }
 
+QStringList ShapeCleanupLines(const QString& name) {
+    const QString tag = u';' + name;
+    return {
+        QStringLiteral("\t\tinvoke\tGetStockObject,BLACK_PEN\t\t") + tag,
+        QStringLiteral("\t\tinvoke\tSelectObject,hdc,eax\t\t\t") + tag,
+        QStringLiteral("\t\tinvoke\tDeleteObject,eax\t\t\t") + tag,
+        QStringLiteral("\t\tinvoke\tGetStockObject,WHITE_BRUSH\t\t") + tag,
+        QStringLiteral("\t\tinvoke\tSelectObject,hdc,eax\t\t\t") + tag,
+        QStringLiteral("\t\tinvoke\tDeleteObject,eax\t\t\t") + tag,
+    };
+}
+
 void InsertShapeLines(TextLines& source, const QString& name) {
     const QString tag = QStringLiteral(";") + name;
     InsertPaintingBlock(source, false,
-                        {
+                        QStringList{
                             QStringLiteral("\t\tinvoke\tCreatePen,PS_SOLID,1,00000000h\t") + tag,
                             QStringLiteral("\t\tinvoke\tSelectObject,hdc,eax\t\t\t") + tag,
                             QStringLiteral("\t\tinvoke\tCreateSolidBrush,00FFFFFFh\t\t") + tag,
                             QStringLiteral("\t\tinvoke\tSelectObject,hdc,eax\t\t\t") + tag,
                             QStringLiteral("\t\tinvoke\tRectangle,hdc,0,0,65,65"),
-                        });
+                        } + ShapeCleanupLines(name));
 }
 
 void InsertBevelLines(TextLines& source, const QString& name) {

@@ -9,6 +9,7 @@
 // written: when one is missing the function raises EInsertPlaceMissing and leaves the
 // text as it was.
 #include <QString>
+#include <QStringList>
 
 #include "designer/DesignedControls.h"
 #include "platform/Exceptions.h"
@@ -74,12 +75,21 @@ void InsertFileDialogLines(TextLines& source, ControlKind kind, const QString& n
 // the WM_CREATE marker. Raises EInsertPlaceMissing when that marker is missing.
 // Writing it only once per design is the caller's business.
 void InsertTrayIconLines(TextLines& source, int id);
+// The tray icon's branch bodies: the 4 lines under "\t\t.IF wParam == IDI_TRAY" that
+// restore the window on the message restoreOn, and the 11 lines under
+// "\t\t.IF wParam == SIZE_MINIMIZED" that hide it and show the icon named icon.
+QStringList TrayRestoreBody(const QString& restoreOn);
+QStringList TrayMinimizeBody(const QString& icon);
 
 // A shape or a bevel named name: the painting locals under the WndProc line and the
 // WM_PAINT scaffold above the WM_CREATE marker, each line only when missing, then the
 // five painting lines, tagged ";" name, under "\t\tmov\t\thdc,eax" (newest first).
 // Raise EInsertPlaceMissing when neither a WM_PAINT line nor the WM_CREATE marker exists.
 void InsertShapeLines(TextLines& source, const QString& name);
+// The six lines, tagged ";" name, that end a shape's painting block after its drawing
+// call: the stock pen and brush are selected again and the shape's own pen and brush,
+// which SelectObject gives back, are deleted.
+QStringList ShapeCleanupLines(const QString& name);
 void InsertBevelLines(TextLines& source, const QString& name);
 
 }  // namespace qx

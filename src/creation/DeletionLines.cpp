@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "creation/CreationLines.h"
 #include "workspace/SourceSkeleton.h"
 
 namespace qx {
@@ -237,7 +238,8 @@ void DeletePaintingLines(TextLines& lines, ControlKind kind, const QString& name
         if (!shape)
             return l.startsWith(QStringLiteral("\t\tinvoke\tDrawEdge,hdc,addr rectwp,"));
         return l.startsWith(QStringLiteral("\t\tinvoke\tRectangle,hdc,")) ||
-               l.startsWith(QStringLiteral("\t\tinvoke\tEllipse,hdc,"));
+               l.startsWith(QStringLiteral("\t\tinvoke\tEllipse,hdc,")) ||
+               l.startsWith(QStringLiteral("\t\tinvoke\tRoundRect,hdc,"));
     };
 
     for (int i = 0; i < lines.Count(); ++i) {
@@ -249,6 +251,14 @@ void DeletePaintingLines(TextLines& lines, ControlKind kind, const QString& name
             lines.Delete(i);
         if (i < lines.Count() && isDrawingLine(lines.Strings(i)))
             lines.Delete(i);
+        if (shape) {
+            // The lines that put the stock pen and brush back, each only in its form.
+            for (const QString& cleanup : ShapeCleanupLines(name)) {
+                if (i >= lines.Count() || lines.Strings(i) != cleanup)
+                    break;
+                lines.Delete(i);
+            }
+        }
         return;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "designer/ValueDialogs.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureLoader.h"
 
 namespace qx {
 
@@ -80,6 +81,8 @@ StandardOrFileDialog::StandardOrFileDialog(Kind kind) : TForm(kind.formName), m_
     ClientLayout()->addLayout(grid);
 
     OnListClick(ListBox, this, [this] { ListBoxClick(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
 }
 
@@ -97,6 +100,34 @@ void StandardOrFileDialog::ListBoxClick() {
         return;
     }
     m_preview->setPixmap(picture);
+}
+
+void StandardOrFileDialog::Button1Click() {
+    if (!Edit->text().isEmpty())
+        m_openDialog->SetFileName(ResolveProjectFile(Edit->text()));
+    const QString before = m_openDialog->FileName();
+    if (!m_openDialog->Execute(this) || m_openDialog->FileName().isEmpty())
+        return;
+    const QString file = m_openDialog->FileName();
+    RadioButton2->setChecked(true);
+    if (file != before) {
+        Edit->setText(OfferCopyToProject(file));
+        Label2->setText(FormatByteCount(FileByteCount(file)));
+    }
+    const QImage picture = LoadPictureFile(file);
+    if (picture.isNull()) {
+        m_preview->clear();
+        MessageDlg(PictureLoadError(file), ApplicationTitle(), MsgIcon::Error, mbOK, this);
+        return;
+    }
+    m_preview->setPixmap(QPixmap::fromImage(picture));
+}
+
+bool StandardOrFileDialog::CheckChosen(const QString& value) {
+    if (value != QLatin1String("-1"))
+        return true;
+    MessageDlg(QStringLiteral("Необходимо сделать выбор"), ApplicationTitle(), MsgIcon::Warning, mbOK, this);
+    return false;
 }
 
 QString StandardOrFileDialog::ChosenValue() const {

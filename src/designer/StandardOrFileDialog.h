@@ -65,9 +65,18 @@ public:
     // without a picture gives an error box. With no entry selected the preview is
     // emptied.
     void ListBoxClick();
+    // Picks a file with the file dialog, started from the file box's file: the file
+    // choice, the file's size and its picture in the preview. A file other than the one
+    // the dialog had goes into the file box as OfferCopyToProject makes it. A cancelled
+    // dialog changes nothing.
+    void Button1Click();
+    virtual void btnOKClick() = 0;
     void btnCloseClick() { Hide(); }
 
 protected:
+    // "Необходимо сделать выбор" when value is "-1"; true when it is a value.
+    bool CheckChosen(const QString& value);
+
     // The chosen value: the selected standard name, the file box's text or the combo
     // box's text, by the choice that is on; "-1" when that gives nothing.
     QString ChosenValue() const;

@@ -3,8 +3,11 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QShortcut>
 
 #include "designer/TfrmFormEdit.h"
+#include "designer/TfrmObjInspector.h"
+#include "platform/MessageBox.h"
 #include "designer/ValueDialogs.h"
 
 namespace qx {
@@ -80,6 +83,33 @@ TfrmColor::TfrmColor() : TForm(QStringLiteral("frmColor")) {
     connect(RadioButton1, &QRadioButton::clicked, this, [this] { RadioButton1Click(); });
     connect(RadioButton2, &QRadioButton::clicked, this, [this] { RadioButton2Click(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { FormKeyPress(key); });
+    }
+}
+
+void TfrmColor::FormKeyPress(int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        btnOKClick();
+    else if (key == Qt::Key_Escape)
+        btnCloseClick();
+}
+
+void TfrmColor::btnOKClick() {
+    if (edColorStr->text().isEmpty()) {
+        MessageDlg(QStringLiteral("Необходимо сделать выбор"), ApplicationTitle(), MsgIcon::Warning, mbOK, this);
+        return;
+    }
+    TValueListEditor* sheet = frmObjInspector->vle;
+    if (sheet->Value(0) == QLatin1String("Form")) {
+        sheet->SetValue(4, edColorStr->text());
+        frmFormEdit->SetColor(m_sample);
+    } else {
+        MessageDlg(QStringLiteral("Невозможно применить цвет"), ApplicationTitle(), MsgIcon::Error, mbOK, this);
+    }
+    Hide();
 }
 
 bool TfrmColor::eventFilter(QObject* watched, QEvent* event) {

@@ -51,6 +51,12 @@ public:
     // "Нестандартный": StdColorIndex takes the list selection, which is cleared.
     void RadioButton2Click();
     void btnCloseClick() { Hide(); }
+    // The colour text into row 4 of the designed window's sheet and the sample's colour
+    // onto the design window; any other sheet gets the error "Невозможно применить
+    // цвет". An empty colour text: a warning, and the dialog stays open.
+    void btnOKClick();
+    // The form sees the keys first: Enter is OK, Esc closes.
+    void FormKeyPress(int key);
 
     // Puts the form's Color row value into the dialog: the design window and the sample
     // take its colour (ColorNameToColor: an unknown text throws and changes nothing),

@@ -6,6 +6,9 @@
 
 #include <cmath>
 
+#include "designer/TfrmObjInspector.h"
+#include "platform/MessageBox.h"
+
 namespace qx {
 
 TfrmCursor* frmCursor = nullptr;
@@ -119,5 +122,17 @@ TfrmCursor::TfrmCursor()
            .presetPreviews = false}),
       OpenDialog1(m_openDialog),
       Image1(m_preview) {}
+
+void TfrmCursor::btnOKClick() {
+    const QString value = GetCursorSpec();
+    if (!CheckChosen(value))
+        return;
+    TValueListEditor* sheet = frmObjInspector->vle;
+    if (sheet->Value(0) == QLatin1String("Form"))
+        sheet->SetValue(5, value);
+    else
+        MessageDlg(QStringLiteral("Невозможно применить курсор"), ApplicationTitle(), MsgIcon::Error, mbOK, this);
+    Hide();
+}
 
 }  // namespace qx

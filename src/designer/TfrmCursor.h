@@ -24,6 +24,10 @@ public:
     // ListBoxClick previews the selected standard cursor; the value is got as the icon
     // dialog's GetIconSpec.
     QString GetCursorSpec() const { return ChosenValue(); }
+    // The chosen cursor into row 5 of the designed window's sheet; any other sheet gets
+    // the error "Невозможно применить курсор". Nothing chosen: a warning, and the dialog
+    // stays open.
+    void btnOKClick() override;
 
     // Puts the Cursor row's value into the dialog: an "IDC..." value selects the
     // standard choice and the entry of that name (none when it is not in the list);

@@ -5,7 +5,10 @@
 
 #include <algorithm>
 
+#include "designer/TfrmObjInspector.h"
 #include "designer/ValueDialogs.h"
+#include "platform/MessageBox.h"
+#include "workspace/TfrmMain.h"
 
 namespace qx {
 
@@ -61,6 +64,24 @@ TfrmFltEdit::TfrmFltEdit() : TForm(QStringLiteral("frmFltEdit")) {
     connect(nAdd, &QAction::triggered, this, [this] { nAddClick(); });
     connect(nDel, &QAction::triggered, this, [this] { nDelClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+}
+
+void TfrmFltEdit::btnOKClick() {
+    QString value;
+    for (int row = 1; row < vle->RowCount(); ++row) {
+        const QString name = vle->Key(row), mask = vle->Value(row);
+        if (name.contains(u'|') || name.contains(u'=') || mask.contains(u'|') || mask.contains(u'=')) {
+            vle->SetRow(row);
+            MessageDlg(QStringLiteral("Символы '|' и '=' недопустимы в фильтре"), ApplicationTitle(),
+                       MsgIcon::Warning, mbOK, this);
+            return;
+        }
+        value += name + u'=' + mask + u'|';
+    }
+    frmObjInspector->vle->SetValue(3, value);
+    Hide();
+    frmMain->nApplyPropClick(frmMain);
 }
 
 QStringList TfrmFltEdit::Pairs() const { return vle->Strings().mid(1); }

@@ -37,6 +37,10 @@ public:
     // remains. The last pair is never deleted.
     void nDelClick();
     void btnCloseClick() { Hide(); }
+    // The filter value, name "=" mask "|" per pair in order, into row 3 of the sheet,
+    // which is applied. A cell holding "|" or "=" would break the value: it is refused
+    // with a warning, its row selected, and nothing is written.
+    void btnOKClick();
 
     // Puts a Filter row's value into the grid: one pair per item of the value split at
     // "|" (every "|" ends an item, text after the last one is none), each item split at

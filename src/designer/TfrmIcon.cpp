@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "designer/TfrmObjInspector.h"
+
 namespace qx {
 
 TfrmIcon* frmIcon = nullptr;
@@ -99,5 +101,18 @@ TfrmIcon::TfrmIcon()
                             .presetPreviews = true}),
       OpenDialog(m_openDialog),
       Image(m_preview) {}
+
+void TfrmIcon::btnOKClick() {
+    const QString value = GetIconSpec();
+    if (!CheckChosen(value))
+        return;
+    TValueListEditor* sheet = frmObjInspector->vle;
+    const QString owner = sheet->Value(0);
+    if (owner == QLatin1String("Form"))
+        sheet->SetValue(10, value);
+    else if (owner == QLatin1String("trayicon"))
+        sheet->SetValue(3, value);
+    Hide();
+}
 
 }  // namespace qx

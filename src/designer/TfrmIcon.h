@@ -23,6 +23,10 @@ public:
 
     // ListBoxClick previews the selected standard icon.
     QString GetIconSpec() const { return ChosenValue(); }
+    // The chosen icon into the sheet's Icon row: row 10 of the designed window's sheet,
+    // row 3 of the tray icon's; no other sheet takes it. Nothing chosen: a warning, and
+    // the dialog stays open.
+    void btnOKClick() override;
 
     // Puts an Icon row's value into the dialog: an "IDI..." value selects the standard
     // choice and the entry of that name (none when it is not in the list) and previews

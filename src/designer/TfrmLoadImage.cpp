@@ -4,15 +4,25 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include "designer/DesignedControls.h"
+#include "designer/TfrmFormEdit.h"
+#include "designer/TfrmObjInspector.h"
 #include "designer/ValueDialogs.h"
 #include "platform/IconReader.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureLoader.h"
 #include "platform/WinPath.h"
+#include "workspace/TfrmMain.h"
 
 namespace qx {
 
 TfrmLoadImage* frmLoadImage = nullptr;
 
 namespace {
+
+QString IconFileError(const QString& path) {
+    return QStringLiteral("Неудается прочитать значки из файла '") + path + u'\'';
+}
 
 QPixmap BlankPixmap(int size) {
     QPixmap p(size, size);
@@ -122,7 +132,10 @@ TfrmLoadImage::TfrmLoadImage() : TForm(QStringLiteral("frmLoadImage")) {
     grid->addLayout(buttons, 7, 0, 1, 2);
     ClientLayout()->addLayout(grid);
 
+    connect(btnPic, &QPushButton::clicked, this, [this] { btnPicClick(); });
     connect(btnDll, &QPushButton::clicked, this, [this] { btnDllClick(); });
+    connect(ListView, &QListWidget::itemDoubleClicked, this, [this] { ListViewDblClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(ListView, &QListWidget::itemClicked, this, [this] { ListViewClick(); });
     connect(rbtnBig, &QRadioButton::clicked, this, [this] { rbtnBigClick(); });
     connect(rbtnSmall, &QRadioButton::clicked, this, [this] { rbtnSmallClick(); });
@@ -135,12 +148,13 @@ bool TfrmLoadImage::eventFilter(QObject* watched, QEvent* event) {
     return TForm::eventFilter(watched, event);
 }
 
-void TfrmLoadImage::LoadIcons(const QString& file) {
+bool TfrmLoadImage::LoadIcons(const QString& file) {
+    IconFile icons;
+    if (!icons.Load(ResolveProjectFile(file)))
+        return false;
     ListView->clear();
     ImageList.clear();
     ImageListSm.clear();
-    IconFile icons;
-    icons.Load(file);
     for (int i = 0; i < icons.Count(); ++i) {
         // An icon without a readable image keeps its number with an empty picture.
         const QImage large = icons.Image(i, kLargeIconSize), small = icons.Image(i, kSmallIconSize);
@@ -149,6 +163,7 @@ void TfrmLoadImage::LoadIcons(const QString& file) {
     }
     FillView();
     ListView->setToolTip(QStringLiteral("Количество: ") + QString::number(ImageList.size()));
+    return true;
 }
 
 void TfrmLoadImage::FillView() {
@@ -172,14 +187,88 @@ void TfrmLoadImage::ShowPreview(const QPixmap& picture) {
         Image->setPixmap(picture);
 }
 
+void TfrmLoadImage::btnPicClick() {
+    if (!edPic->text().isEmpty())
+        OpenPic->SetFileName(ResolveProjectFile(edPic->text()));
+    if (!OpenPic->Execute(this) || OpenPic->FileName().isEmpty())
+        return;
+    const QString file = OpenPic->FileName();
+    const QImage picture = LoadPictureFile(file);
+    if (picture.isNull()) {
+        MessageDlg(PictureLoadError(file), ApplicationTitle(), MsgIcon::Error, mbOK, this);
+        return;
+    }
+    ShowPreview(QPixmap::fromImage(picture));
+    edPic->setText(file);
+    rbtnPic->setChecked(true);
+    edPic->setText(OfferCopyToProject(file));
+    lblSizeNumber->setText(FormatByteCount(FileByteCount(file)));
+}
+
 void TfrmLoadImage::btnDllClick() {
     if (!edDll->text().isEmpty())
-        OpenDll->SetFileName(edDll->text());
-    if (!OpenDll->Execute(this))
+        OpenDll->SetFileName(ResolveProjectFile(edDll->text()));
+    if (!OpenDll->Execute(this) || OpenDll->FileName().isEmpty())
         return;
+    const QString file = OpenDll->FileName();
+    if (!LoadIcons(file)) {
+        MessageDlg(IconFileError(file), ApplicationTitle(), MsgIcon::Error, mbOK, this);
+        return;
+    }
     rbtnDll->setChecked(true);
-    edDll->setText(OpenDll->FileName());
-    LoadIcons(OpenDll->FileName());
+    edDll->setText(file);
+    Image->setToolTip(QString());  // no icon of this file is picked yet
+}
+
+void TfrmLoadImage::ListViewDblClick() {
+    rbtnDll->setChecked(true);
+    btnOKClick();
+}
+
+void TfrmLoadImage::btnOKClick() {
+    const QString value = GetImageSpec();
+    if (value == QLatin1String("-1")) {
+        MessageDlg(QStringLiteral("Необходимо сделать выбор"), ApplicationTitle(), MsgIcon::Warning, mbOK, this);
+        return;
+    }
+    const bool fromFile = rbtnPic->isChecked();
+    QPixmap picture;
+    QString type;
+    if (fromFile) {
+        const QImage image = LoadPictureFile(ResolveProjectFile(edPic->text()));
+        if (image.isNull()) {
+            MessageDlg(PictureLoadError(edPic->text()), ApplicationTitle(), MsgIcon::Error, mbOK, this);
+            return;
+        }
+        picture = QPixmap::fromImage(image);
+        const QString ext = ExtractFileExt(edPic->text()).toLower();
+        type = ext == QLatin1String(".bmp")   ? QStringLiteral("SS_BITMAP")
+               : ext == QLatin1String(".ico") ? QStringLiteral("SS_ICON")
+               : ext == QLatin1String(".wmf") ? QStringLiteral("SS_META")
+                                              : QStringLiteral("UNKNOWN");
+    } else if (rbtnDll->isChecked()) {
+        bool ok = false;
+        const int number = IconNumber().toInt(&ok);
+        if (ok)
+            picture = ExtractIconPixmap(ResolveProjectFile(edDll->text()), number, rbtnBig->isChecked());
+        if (picture.isNull()) {
+            MessageDlg(IconFileError(edDll->text()), ApplicationTitle(), MsgIcon::Error, mbOK, this);
+            return;
+        }
+        type = QStringLiteral("EXTRACTED");
+    }
+
+    TValueListEditor* sheet = frmObjInspector->vle;
+    sheet->SetValue(2, value);
+    frmMain->nApplyPropClick(frmMain);
+    const QString owner = sheet->Value(0);
+    if (!type.isEmpty() && frmFormEdit->KindOf(owner) == ControlKind::Image) {
+        if (auto* image = qobject_cast<TImage*>(frmFormEdit->FindDesignedControl(owner)))
+            image->setPixmap(picture);
+        sheet->SetValue(3, type);
+    }
+    frmMain->nApplyPropClick(frmMain);
+    Hide();
 }
 
 void TfrmLoadImage::ListViewClick() {
@@ -217,8 +306,8 @@ QString TfrmLoadImage::GetImageSpec() const {
     if (rbtnPic->isChecked())
         return edPic->text().isEmpty() ? QStringLiteral("-1") : edPic->text();
     if (rbtnDll->isChecked()) {
-        if (edDll->text().isEmpty())
-            return QStringLiteral("-1");
+        if (edDll->text().isEmpty() || IconNumber().isEmpty())
+            return QStringLiteral("-1");  // no file, or no icon of it picked
         return (rbtnBig->isChecked() ? QStringLiteral("b|") : QStringLiteral("s|")) + IconNumber() + u'|' +
                edDll->text();
     }
@@ -230,7 +319,7 @@ QString TfrmLoadImage::GetImageSpec() const {
 void TfrmLoadImage::PresetImage(const QString& value) {
     if (value.size() < 2 || value[1] != u'|') {
         rbtnPic->setChecked(true);
-        if (FileExists(value))
+        if (FileExists(ResolveProjectFile(value)))
             edPic->setText(value);
         return;
     }
@@ -244,7 +333,13 @@ void TfrmLoadImage::PresetImage(const QString& value) {
     rbtnDll->setChecked(true);
     edDll->setText(file);
     (big ? rbtnBig : rbtnSmall)->setChecked(true);
-    LoadIcons(file);
+    if (!LoadIcons(file)) {
+        // A file that cannot be read shows no icons.
+        ImageList.clear();
+        ImageListSm.clear();
+        FillView();
+        ListView->setToolTip(QStringLiteral("Количество: 0"));
+    }
     Image->setToolTip(number);
     bool ok = false;
     const int n = number.toInt(&ok);

@@ -54,9 +54,22 @@ public:
     // The remembered icon number.
     QString IconNumber() const { return Image->toolTip(); }
 
+    // Picks a picture file: its picture in the preview, the choice "Из файла", the file
+    // (as OfferCopyToProject makes it) in edPic and its size. A cancelled dialog, or a
+    // file without a picture (with the error box), changes nothing.
+    void btnPicClick();
     // Picks a file of icons: the choice "Из файла с картинками" with its icons in the
-    // view, shown as large or small icons as before.
+    // view, shown as large or small icons as before; no icon is picked yet. A cancelled
+    // dialog changes nothing; a file that cannot be read as a file of icons gives the
+    // error box and leaves edDll and the view as they were.
     void btnDllClick();
+    // The choice "Из файла с картинками", then OK.
+    void ListViewDblClick();
+    // Loads the chosen picture or icon first (a failure: the error box, nothing written,
+    // the dialog stays open), then writes the Image row and applies the sheet; for a
+    // designed image also its picture and its Type row (by edPic's extension, or
+    // "EXTRACTED"), applied again.
+    void btnOKClick();
     // The selected entry's icon (large or small, as the view shows) in the preview; its
     // number becomes the remembered one. Also after every key released in the view.
     void ListViewClick();
@@ -69,7 +82,7 @@ public:
     void FormShow() override;
     void btnCloseClick() { Hide(); }
     // The chosen value: edPic's text, or "b|" / "s|", the remembered number, "|" and
-    // edDll's text; "-1" when the chosen path box is empty.
+    // edDll's text; "-1" when the chosen path box is empty or no icon is picked.
     QString GetImageSpec() const;
 
     // Puts an Image row's value into the dialog. "b|N|file" and "s|N|file" (any first
@@ -82,8 +95,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Empties the view and both lists and fills them with every icon of file.
-    void LoadIcons(const QString& file);
+    // Empties the view and both lists and fills them with every icon of file; false,
+    // with nothing changed, when the file is no sound file of icons.
+    bool LoadIcons(const QString& file);
     // The view's entries from the list the size choice names.
     void FillView();
     const QList<QPixmap>& ShownList() const { return rbtnBig->isChecked() ? ImageList : ImageListSm; }

@@ -2,7 +2,9 @@
 
 #include <QHBoxLayout>
 
+#include "designer/TfrmObjInspector.h"
 #include "designer/ValueDialogs.h"
+#include "workspace/TfrmMain.h"
 
 namespace qx {
 
@@ -30,6 +32,13 @@ TfrmTextEdit::TfrmTextEdit() : TForm(QStringLiteral("frmTextEdit")) {
     ClientLayout()->addLayout(box);
 
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+}
+
+void TfrmTextEdit::btnOKClick() {
+    frmObjInspector->vle->SetValue(4, Memo->toPlainText().split(u'\n').join(QStringLiteral("\r\n")));
+    frmMain->nApplyPropClick(frmMain);
+    Hide();
 }
 
 void TfrmTextEdit::PresetText(const QString& value) {

@@ -18,6 +18,8 @@ public:
     QPushButton* btnClose;
 
     void btnCloseClick() { Hide(); }
+    // The memo's lines, joined by CR LF, into row 4 of the sheet, which is applied.
+    void btnOKClick();
 
     // Puts a Text row's value into the memo: every CR LF (and a lone CR or LF) of the
     // value starts a new line.

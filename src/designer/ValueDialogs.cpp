@@ -1,5 +1,17 @@
 #include "designer/ValueDialogs.h"
 
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+
+#include "app/MainUnit.h"
+#include "platform/Cp1251.h"
+#include "platform/MessageBox.h"
+#include "platform/WinPath.h"
+#include "workspace/StatusText.h"
+#include "workspace/TfrmMain.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
@@ -10,17 +22,75 @@
 
 namespace qx {
 
-QString FormatByteCount(int count) {
-    const QString digits = QString::number(qAbs(qint64(count)));
-    QString out;
-    if (count < 0)
-        out += u'-';
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += u' ';
-        out += digits[i];
+QString FormatByteCount(qint64 count) {
+    return FormatFileSize(count).mid(QStringLiteral("Размер: ").size()) + QStringLiteral(" байт");
+}
+
+qint64 FileByteCount(const QString& path) {
+    const QFileInfo info(NativePath(path));
+    return info.isFile() ? info.size() : 0;
+}
+
+QString SourceFolder() {
+    const QString source = frmMain && frmMain->SaveDialog1 ? frmMain->SaveDialog1->FileName() : QString();
+    return source.isEmpty() ? AppDir + QStringLiteral("\\Project\\") : ExtractFilePath(source);
+}
+
+QString ResolveProjectFile(const QString& name) {
+    if (name.isEmpty() || name.contains(u'\\') || name.contains(u'/') || name.contains(u':'))
+        return name;
+    return SourceFolder() + name;
+}
+
+QString ProjectCopyName(const QString& path) { return ExtractFileName(path).replace(u' ', u'_'); }
+
+QString CopyIntoFolder(const QString& path, const QString& folder) {
+    QFile in(NativePath(path));
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = in.readAll();
+    const QString name = ProjectCopyName(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    const QString ext = dot > 0 ? name.mid(dot) : QString();
+    for (int k = 1; k < 100000; ++k) {
+        const QString candidate = k == 1 ? name : stem + u'_' + QString::number(k) + ext;
+        const QString target = folder + candidate;
+        if (FileExists(target)) {
+            QFile there(NativePath(target));
+            if (there.open(QIODevice::ReadOnly) && there.size() == bytes.size() && there.readAll() == bytes)
+                return candidate;
+            continue;
+        }
+        try {
+            WriteFileAtomic(target, bytes);
+        } catch (const std::exception&) {
+            return {};
+        }
+        return FileExists(target) ? candidate : QString();
     }
-    return out + QStringLiteral(" байт");
+    return {};
+}
+
+QString OfferCopyToProject(const QString& path) {
+    if (!path.contains(u' '))
+        return path;
+    const int answer = MessageDlg(QStringLiteral("Пробелы в пути к файлу могут повлиять на отображение значка.\n"
+                                                 "Скопировать выбранный файл в папку с проектом?"),
+                                  QStringLiteral("Quarrix"), MsgIcon::Question, mbYes | mbNo);
+    if (answer != mrYes)
+        return path;
+    if (frmMain->SaveDialog1->FileName().isEmpty()) {
+        frmMain->nSaveClick(frmMain);
+        if (frmMain->SaveDialog1->FileName().isEmpty())
+            return path;  // the save was cancelled: the source has no folder yet
+    }
+    const QString copied = CopyIntoFolder(path, SourceFolder());
+    if (copied.isEmpty()) {
+        MessageDlg(QStringLiteral("Неудается скопировать файл"), QStringLiteral("Quarrix"), MsgIcon::Error, mbOK);
+        return path;
+    }
+    return copied;
 }
 
 int SelectedIndex(const QListWidget* list) {

@@ -17,7 +17,32 @@ namespace qx {
 
 // A file size for the size labels: the decimal digits with a blank before every group
 // of three counted from the right, then " байт" ("12 345 байт").
-QString FormatByteCount(int count);
+QString FormatByteCount(qint64 count);
+// The size of the file at path in bytes; 0 when there is none.
+qint64 FileByteCount(const QString& path);
+
+// The folder of the current source, with its trailing separator: the folder of the main
+// window's source name, or AppDir + "\Project\" while the source has none.
+QString SourceFolder();
+// A file name without a folder names a file of the source's folder; any other path is
+// returned as it is.
+QString ResolveProjectFile(const QString& name);
+
+// The name a copy of a file gets in the project folder: its own name with every blank
+// made "_" ("Sun Set.bmp" -> "Sun_Set.bmp").
+QString ProjectCopyName(const QString& path);
+// Copies the file at path into folder under ProjectCopyName. When a file of that name is
+// there with other contents, the copy takes the first name stem "_" k extension (k = 2,
+// 3, ...) that is free or holds the same contents; a file with the same contents is used
+// as it is. The copy is written through a temporary file. Gives the bare name used, or
+// an empty text when the file cannot be read or the copy cannot be written.
+QString CopyIntoFolder(const QString& path, const QString& folder);
+
+// The value for a path box after a file was picked: the path itself, or, when the path
+// holds a blank and the user agrees to copy the file into the source's folder (saving a
+// source without a name first), the copy's bare name. A cancelled save copies nothing,
+// a failed copy says so; both give the path.
+QString OfferCopyToProject(const QString& path);
 
 // The position of the list's selected entry; -1 when none is selected.
 int SelectedIndex(const QListWidget* list);

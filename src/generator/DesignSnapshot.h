@@ -23,6 +23,15 @@ struct WindowedControlDesign {
     int height = 0;
     QString caption;                          // the live control's caption text
     QString visible = QStringLiteral("True");  // the store's "Visible" key of its section
+    // A shape's pen and brush colours as shown, 0x00BBGGRR.
+    int penColor = 0x000000;
+    int brushColor = 0xFFFFFF;
+};
+
+// The design surface's single tray icon.
+struct TrayIconDesign {
+    int tag = 0;                                     // its control ID
+    QString hint = QStringLiteral("TrayIconHint");  // the live tip text
 };
 
 // The highest number handed out for the names of each kind; deleted controls leave gaps.
@@ -47,6 +56,7 @@ struct ControlCounters {
 // The window-style texts of the options dialog, copied into creation lines unchanged.
 struct StyleTexts {
     QString button = QStringLiteral("WS_CHILD or BS_DEFPUSHBUTTON");  // edButton
+    QString image = QStringLiteral("WS_CHILD or SS_NOTIFY");          // edImage
 };
 
 // The designed window: its caption, colour and bounds from the design surface, the rest
@@ -76,6 +86,7 @@ struct DesignSnapshot {
     QList<WindowedControlDesign> controls;
     ControlCounters counters;
     bool trayIconCreated = false;  // the tray icon is designed
+    TrayIconDesign trayIcon;
     // The design store as it stood when the run began (after the pending sheet was
     // applied); blocks read the keys of their sections from it. Empty by default.
     DesignStoreSnapshot store;

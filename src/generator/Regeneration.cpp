@@ -1,6 +1,7 @@
 #include "generator/Regeneration.h"
 
 #include "generator/Blocks.h"
+#include "generator/BlockLines.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -153,24 +154,7 @@ QList<LineRefresh> ButtonRefreshes(const DesignSnapshot& design) {
 
 namespace {
 
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
-// The first line equal to marker as a whole, case aside; -1.
-int IndexOfLine(const QStringList& lines, const QString& marker) {
-    for (int i = 0; i < lines.size(); ++i)
-        if (lines[i].compare(marker, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-void RecordMissing(QStringList* missing, const QString& marker) {
-    if (!missing)
-        return;
-    for (const QString& m : std::as_const(*missing))
-        if (m.compare(marker, Qt::CaseInsensitive) == 0)
-            return;
-    missing->append(marker);
-}
 
 const QString CaptionLabel = QStringLiteral("Caption");
 const QString SystemBackground = QStringLiteral("\tmov\t\twc.hbrBackground,COLOR_");

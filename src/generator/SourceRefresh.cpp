@@ -64,6 +64,10 @@ DesignSnapshot CurrentDesign(const QString& sourceFileName) {
         d.height = c->height();
         d.caption = CaptionOf(c);
         d.visible = store.ReadString(d.name, QStringLiteral("Visible"), QStringLiteral("True"));
+        if (const auto* shape = qobject_cast<const TShape*>(c)) {
+            d.penColor = ValueFromColor(shape->PenColor());
+            d.brushColor = ValueFromColor(shape->BrushColor());
+        }
         design.controls.append(d);
     }
     ControlCounters& n = design.counters;
@@ -83,8 +87,11 @@ DesignSnapshot CurrentDesign(const QString& sourceFileName) {
     n.shapeCount = ShapeCount;
     n.bevelCount = BevelCount;
     design.trayIconCreated = TrayIconCreated;
+    design.trayIcon.tag = ControlTag(frmFormEdit->trayicon);
+    design.trayIcon.hint = frmFormEdit->trayicon->toolTip();
     design.formFont = store.ReadString(QStringLiteral("Form"), QStringLiteral("Font"), QStringLiteral("[Default]"));
     design.styles.button = frmOptions->edButton->text();
+    design.styles.image = frmOptions->edImage->text();
     design.window = CurrentWindow(store, sourceFileName);
     return design;
 }

@@ -15,6 +15,10 @@ namespace qx {
 
 namespace {
 
+// An icon has at most this many images; a directory listing more is damaged, and its
+// entries may all name one large image.
+constexpr int kMaxIconImages = 64;
+
 // Icons larger than this are not real icons; their headers are not trusted.
 constexpr int kMaxIconSide = 1024;
 
@@ -110,15 +114,8 @@ bool ReadDibLayout(const QByteArray& data, DibLayout& dib) {
         return false;
     if (compression != 0)  // BI_RGB only
         return false;
-    switch (bitCount) {
-    case 1:
-    case 4:
-    case 8:
-    case 16:
-    case 24:
-    case 32: break;
-    default: return false;
-    }
+    if (!IsDibDepth(bitCount))
+        return false;
     if (colorsUsed > 256 || (bitCount <= 8 && colorsUsed > (1u << bitCount)))
         return false;
     dib.headerSize = headerSize;
@@ -238,10 +235,12 @@ QList<IconImageData> ByFit(QList<IconImageData> images, int size) {
 
 // ICONDIR: reserved 0, type 1, count; then 16-byte entries: width, height, colours,
 // reserved, planes, bit count, byte count, offset of the image in the file.
-bool ReadIcoFile(const Bytes& b, QList<QList<IconImageData>>& icons) {
-    if (b.U16(0) != 0 || b.U16(2) != 1 || !b.Has(0, 6))
+bool ReadIcoFile(const Bytes& b, QList<QList<IconImageData>>& icons, bool cursors) {
+    // Type 1 is an icon, 2 a cursor (whose entries hold the hot spot where an icon's
+    // hold planes and depth; the image headers tell the rest).
+    if (b.U16(0) != 0 || (b.U16(2) != 1 && !(cursors && b.U16(2) == 2)) || !b.Has(0, 6))
         return false;
-    const int count = b.U16(4);
+    const int count = std::min<int>(b.U16(4), kMaxIconImages);
     QList<IconImageData> images;
     for (int i = 0; i < count; ++i) {
         const qint64 entry = 6 + qint64(i) * 16;
@@ -259,6 +258,10 @@ bool ReadIcoFile(const Bytes& b, QList<QList<IconImageData>>& icons) {
 }
 
 // ---------------------------------------------------------------- PE files
+
+// More icon groups than this are not read: a file claiming more is damaged, and the
+// view could not hold their pictures anyway.
+constexpr int kMaxIconGroups = 8192;
 
 constexpr quint32 kRtIcon = 3;
 constexpr quint32 kRtGroupIcon = 14;
@@ -292,9 +295,7 @@ public:
         const qint64 resourceEntry = directories + 2 * 8;
         if (m_b.U32(optional + countAt) <= 2 || resourceEntry + 8 > optional + optionalSize)
             return false;
-        m_resourceRva = m_b.U32(resourceEntry);
-        if (m_resourceRva == 0)
-            return false;
+        m_resourceRva = m_b.U32(resourceEntry);  // 0: a program without resources
         const qint64 table = optional + optionalSize;
         for (int i = 0; i < sectionCount; ++i) {
             const qint64 s = table + qint64(i) * 40;
@@ -366,6 +367,8 @@ public:
 
     // The resources of one type, in directory order (names first, then IDs ascending).
     QList<Entry> OfType(quint32 type) const {
+        if (m_resourceRva == 0)
+            return {};
         for (const Entry& e : Directory(0)) {
             if (!(e.name & kHighBit) && (e.name & 0xFFFF) == type && (e.target & kHighBit))
                 return Directory(e.target & ~kHighBit);
@@ -392,20 +395,20 @@ bool ReadPeFile(const Bytes& b, QList<QList<IconImageData>>& icons) {
         return false;
     const QList<PeImage::Entry> groups = pe.OfType(kRtGroupIcon);
     if (groups.isEmpty())
-        return false;
+        return true;  // a sound program without icons
     QHash<quint32, PeImage::Entry> iconById;
     for (const PeImage::Entry& e : pe.OfType(kRtIcon)) {
         if (!(e.name & kHighBit) && !iconById.contains(e.name))
             iconById.insert(e.name, e);
     }
-    for (const PeImage::Entry& group : groups) {
+    for (const PeImage::Entry& group : groups.mid(0, kMaxIconGroups)) {
         const QByteArray dir = pe.Data(group);
         if (dir.isEmpty())
             continue;
         const Bytes g(reinterpret_cast<const uchar*>(dir.constData()), dir.size());
         QList<IconImageData> images;
         if (g.Has(0, 6) && g.U16(2) == 1) {
-            const int count = g.U16(4);
+            const int count = std::min<int>(g.U16(4), kMaxIconImages);
             for (int i = 0; i < count && g.Has(6 + qint64(i) * 14, 14); ++i) {
                 const auto icon = iconById.constFind(g.U16(6 + qint64(i) * 14 + 12));
                 if (icon == iconById.constEnd())
@@ -418,7 +421,106 @@ bool ReadPeFile(const Bytes& b, QList<QList<IconImageData>>& icons) {
         }
         icons.append(images);  // a group keeps its place even when its images are lost
     }
-    return !icons.isEmpty();
+    return true;
+}
+
+
+// ---------------------------------------------------------------- .ani files
+
+// RIFF "ACON": chunks of a four-letter ID, a length and the data, padded to even
+// lengths; the frames are the "icon" chunks of the "LIST" chunk of type "fram", each a
+// whole .ico or .cur file. The first frame is the picture.
+bool ReadAniFile(const Bytes& b, QList<QList<IconImageData>>& icons) {
+    auto id = [&b](qint64 at, const char* four) {
+        return b.Has(at, 4) && b.U8(at) == quint8(four[0]) && b.U8(at + 1) == quint8(four[1]) &&
+               b.U8(at + 2) == quint8(four[2]) && b.U8(at + 3) == quint8(four[3]);
+    };
+    if (!id(0, "RIFF") || !id(8, "ACON"))
+        return false;
+    const qint64 end = std::min<qint64>(b.Size(), 8 + qint64(b.U32(4)));
+    // Every chunk takes at least 8 bytes, so the walks end.
+    for (qint64 at = 12; at + 8 <= end;) {
+        const qint64 length = b.U32(at + 4);
+        if (!b.Has(at + 8, length) || at + 8 + length > end)
+            return false;
+        if (id(at, "LIST") && id(at + 8, "fram")) {
+            for (qint64 frame = at + 12; frame + 8 <= at + 8 + length;) {
+                const qint64 size = b.U32(frame + 4);
+                if (!b.Has(frame + 8, size) || frame + 8 + size > at + 8 + length)
+                    return false;
+                if (id(frame, "icon")) {
+                    const QByteArray ico = b.Slice(frame + 8, size);
+                    const Bytes inner(reinterpret_cast<const uchar*>(ico.constData()), ico.size());
+                    return ReadIcoFile(inner, icons, true);
+                }
+                frame += 8 + size + (size & 1);
+            }
+            return false;
+        }
+        at += 8 + length + (length & 1);
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- NE files (.icl)
+
+// The resource table of a 16-bit executable: an alignment shift, then per type its ID
+// (0 ends the table; with the high bit an integer type), a count, 4 reserved bytes and
+// count 12-byte entries: offset and length in alignment units, flags, ID (with the high
+// bit an integer ID), handle, usage.
+constexpr int kMaxNeResources = 65536;
+
+bool ReadNeFile(const Bytes& b, qint64 ne, QList<QList<IconImageData>>& icons) {
+    if (!b.Has(ne, 64))
+        return false;
+    const qint64 table = ne + b.U16(ne + 0x24);
+    if (!b.Has(table, 2))
+        return false;
+    const int shift = b.U16(table);
+    if (shift > 24)
+        return false;
+    struct Resource {
+        quint16 id;
+        qint64 offset;
+        qint64 length;
+    };
+    QList<Resource> groups;
+    QHash<quint16, Resource> iconById;
+    int seen = 0;
+    for (qint64 at = table + 2; b.Has(at, 2) && b.U16(at) != 0;) {
+        const quint16 type = b.U16(at);
+        const int count = b.U16(at + 2);
+        if (!b.Has(at + 8, qint64(count) * 12) || (seen += count) > kMaxNeResources)
+            return false;
+        for (int i = 0; i < count; ++i) {
+            const qint64 e = at + 8 + qint64(i) * 12;
+            const Resource r{quint16(b.U16(e + 6) & 0x7FFF), qint64(b.U16(e)) << shift, qint64(b.U16(e + 2)) << shift};
+            if (type == (0x8000 | kRtGroupIcon))
+                groups.append(r);
+            else if (type == (0x8000 | kRtIcon) && !iconById.contains(r.id))
+                iconById.insert(r.id, r);
+        }
+        at += 8 + qint64(count) * 12;
+    }
+    for (const Resource& group : groups.mid(0, kMaxIconGroups)) {
+        const QByteArray dir = b.Slice(group.offset, group.length);
+        const Bytes g(reinterpret_cast<const uchar*>(dir.constData()), dir.size());
+        QList<IconImageData> images;
+        if (g.Has(0, 6) && g.U16(2) == 1) {
+            const int count = std::min<int>(g.U16(4), kMaxIconImages);
+            for (int i = 0; i < count && g.Has(6 + qint64(i) * 14, 14); ++i) {
+                const auto icon = iconById.constFind(quint16(g.U16(6 + qint64(i) * 14 + 12) & 0x7FFF));
+                if (icon == iconById.constEnd())
+                    continue;
+                IconImageData image;
+                image.data = b.Slice(icon->offset, icon->length);
+                if (!image.data.isEmpty() && ReadImageHeader(image))
+                    images.append(image);
+            }
+        }
+        icons.append(images);
+    }
+    return true;
 }
 
 }  // namespace
@@ -430,20 +532,46 @@ bool IconFile::Load(const QString& file) {
     QFile f(NativePath(file));
     if (file.isEmpty() || !f.open(QIODevice::ReadOnly))
         return false;
-    QByteArray contents;
-    const uchar* data = f.size() > 0 ? f.map(0, f.size()) : nullptr;
-    qint64 size = f.size();
-    if (!data) {
-        contents = f.readAll();
-        data = reinterpret_cast<const uchar*>(contents.constData());
-        size = contents.size();
-    }
+    const qint64 size = f.size();
+    if (const uchar* data = size > 0 ? f.map(0, size) : nullptr)
+        return LoadBytes(data, size, false);
+    const QByteArray contents = f.readAll();
+    return LoadData(contents);
+}
+
+bool IconFile::LoadData(const QByteArray& data, bool cursors) {
+    return LoadBytes(reinterpret_cast<const uchar*>(data.constData()), data.size(), cursors);
+}
+
+bool IconFile::LoadBytes(const uchar* data, qint64 size, bool cursors) {
+    m_icons.clear();
     const Bytes b(data, size);
     QList<QList<IconImageData>> icons;
-    const bool ok = b.U16(0) == 0x5A4D ? ReadPeFile(b, icons) : ReadIcoFile(b, icons);
+    bool ok = false;
+    if (b.U16(0) == 0x5A4D) {
+        const qint64 header = b.U32(0x3C);
+        ok = b.U16(header) == 0x454E ? ReadNeFile(b, header, icons) : ReadPeFile(b, icons);
+    } else if (b.U32(0) == 0x46464952) {  // "RIFF"
+        ok = cursors && ReadAniFile(b, icons);
+    } else {
+        ok = ReadIcoFile(b, icons, cursors);
+    }
     if (ok)
         m_icons = icons;
     return ok;
+}
+
+IconFileKind IconFile::KindOf(const QByteArray& data) {
+    const Bytes b(reinterpret_cast<const uchar*>(data.constData()), data.size());
+    if (b.U16(0) == 0x5A4D)
+        return IconFileKind::Program;
+    if (b.U32(0) == 0x46464952)
+        return IconFileKind::Animated;
+    if (b.U16(0) == 0 && b.U16(2) == 2)
+        return IconFileKind::Cursor;
+    if (b.U16(0) == 0 && b.U16(2) == 1)
+        return IconFileKind::Icon;
+    return IconFileKind::Other;
 }
 
 QList<IconImageData> IconFile::Images(int index) const {

@@ -1,7 +1,8 @@
 #pragma once
 // Icons kept in icon files (.ico) and in Windows programs and libraries (.exe, .dll,
-// .icl), read without the system's help: the directory of an .ico file, or the icon
-// groups and icon images in the resource section of a PE file. The file's contents
+// .icl), read without the system's help: the directory of an .ico or .cur file (or of
+// an animated cursor's first frame), or the icon groups and icon images in the resources
+// of a PE file or of a 16-bit NE file. The file's contents
 // decide its kind, not its extension. Damaged files give fewer icons or none, never
 // more than the file holds.
 #include <QByteArray>
@@ -16,6 +17,11 @@ namespace qx {
 inline constexpr int kLargeIconSize = 32;
 inline constexpr int kSmallIconSize = 16;
 
+// The colour depths of device-independent bitmaps.
+constexpr bool IsDibDepth(int bits) {
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
 // One image of an icon: a PNG stream or a DIB (header, colour table, colour bits and
 // mask), with the size and colour depth read from the image itself.
 struct IconImageData {
@@ -26,12 +32,21 @@ struct IconImageData {
     QByteArray data;
 };
 
+// What a file of icons is, by its first bytes.
+enum class IconFileKind { Icon, Cursor, Animated, Program, Other };
+
 // The icons of one file, read once.
 class IconFile {
 public:
     // Reads a file (a Windows path, resolved through NativePath). False when it cannot
-    // be read or holds no icon; there are then no icons.
+    // be read or is no sound icon, cursor or program file; there are then no icons. A
+    // sound program may hold no icon: true with a count of 0.
     bool Load(const QString& file);
+    // The same for a file's contents: an .ico file, a PE file or a 16-bit (NE) file such
+    // as an .icl library; with cursors also a .cur file and an animated cursor (its
+    // first frame), each as one icon.
+    bool LoadData(const QByteArray& data, bool cursors = false);
+    static IconFileKind KindOf(const QByteArray& data);
 
     // The number of icons, counted as the system's icon extraction counts them: 1 for an
     // .ico file (one icon in several sizes), the number of icon groups (RT_GROUP_ICON)
@@ -45,6 +60,8 @@ public:
     QImage Image(int index, int size) const;
 
 private:
+    bool LoadBytes(const uchar* data, qint64 size, bool cursors);
+
     QList<QList<IconImageData>> m_icons;
 };
 

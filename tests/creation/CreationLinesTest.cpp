@@ -154,7 +154,7 @@ TEST_F(CreationLines, AcceptanceSequence) {
         "\t\t\tmov\t\tnotify.uCallbackMessage,WM_SHELLNOTIFY",
         "\t\t\tinvoke\tLoadIcon,NULL,IDI_WINLOGO",
         "\t\t\tmov\t\tnotify.hIcon,eax",
-        "\t\t\tinvoke\tlstrcpy,addr notify.szTip,addr trayiconhint",
+        "\t\t\tinvoke\tlstrcpyn,addr notify.szTip,addr trayiconhint,64",
         "\t\t\tinvoke\tShowWindow,hWnd,SW_HIDE",
         "\t\t\tinvoke\tShell_NotifyIcon,NIM_ADD,addr notify",
         "\t\t.ENDIF",
@@ -348,10 +348,17 @@ TEST_F(CreationLines, ShapeAndBevelPaintInOneScaffold) {
         "\t\tinvoke\tCreateSolidBrush,00FFFFFFh\t\t;shape1",
         "\t\tinvoke\tSelectObject,hdc,eax\t\t\t;shape1",
         "\t\tinvoke\tRectangle,hdc,0,0,65,65",
+        // The pen and brush the block made are deleted again after drawing.
+        "\t\tinvoke\tGetStockObject,BLACK_PEN\t\t;shape1",
+        "\t\tinvoke\tSelectObject,hdc,eax\t\t\t;shape1",
+        "\t\tinvoke\tDeleteObject,eax\t\t\t;shape1",
+        "\t\tinvoke\tGetStockObject,WHITE_BRUSH\t\t;shape1",
+        "\t\tinvoke\tSelectObject,hdc,eax\t\t\t;shape1",
+        "\t\tinvoke\tDeleteObject,eax\t\t\t;shape1",
         "\t\tinvoke\tEndPaint,hWnd,ADDR ps",
         Marker::WmCreate,
     });
-    EXPECT_EQ(source.Count(), 95 + 2 + 4 + 5);
+    EXPECT_EQ(source.Count(), 95 + 2 + 4 + 11);
 
     // The bevel adds only its own local and its block, above the shape's.
     InsertBevelLines(source, "bevel1");
@@ -364,14 +371,14 @@ TEST_F(CreationLines, ShapeAndBevelPaintInOneScaffold) {
         "\t\tinvoke\tDrawEdge,hdc,addr rectwp,BDR_SUNKENINNER,BF_RECT",
         "\t\tinvoke\tCreatePen,PS_SOLID,1,00000000h\t;shape1",
     });
-    EXPECT_EQ(source.Count(), 95 + 2 + 4 + 5 + 1 + 5);
+    EXPECT_EQ(source.Count(), 95 + 2 + 4 + 11 + 1 + 5);
 
     InsertShapeLines(source, "shape2");
     InsertBevelLines(source, "bevel2");
     const QString once[] = {WmPaint, MovHdc, "LOCAL rectwp:\tRECT", "LOCAL ps:\t\tPAINTSTRUCT"};
     for (const QString& line : once)
         EXPECT_EQ(CountOf(line), 1) << line.toStdString();
-    EXPECT_EQ(source.Count(), 95 + 2 + 4 + 4 * 5 + 1);
+    EXPECT_EQ(source.Count(), 95 + 2 + 4 + 2 * 11 + 2 * 5 + 1);
 }
 
 TEST_F(CreationLines, BevelFirstBringsAllThreeLocals) {
@@ -388,8 +395,8 @@ TEST_F(CreationLines, PaintingNeedsOnlyOneOfItsPlaces) {
     InsertShapeLines(source, "shape1");
     ExpectLinesAt(88, {WmPaint, "\t\tinvoke\tBeginPaint,hWnd,ADDR ps", MovHdc,
                        "\t\tinvoke\tCreatePen,PS_SOLID,1,00000000h\t;shape1"});
-    EXPECT_EQ(source.Strings(96), "\t\tinvoke\tEndPaint,hWnd,ADDR ps");
-    EXPECT_EQ(source.Strings(97), "\t.ELSE");
+    EXPECT_EQ(source.Strings(102), "\t\tinvoke\tEndPaint,hWnd,ADDR ps");
+    EXPECT_EQ(source.Strings(103), "\t.ELSE");
 }
 
 TEST_F(CreationLines, MissingInsertPlaceStopsBeforeAnyChange) {

@@ -227,7 +227,7 @@ public:
             "\t\t\tmov\t\tnotify.uCallbackMessage,WM_SHELLNOTIFY",
             "\t\t\tinvoke\tLoadIcon,NULL,IDI_WINLOGO",
             "\t\t\tmov\t\tnotify.hIcon,eax",
-            "\t\t\tinvoke\tlstrcpy,addr notify.szTip,addr trayiconhint",
+            "\t\t\tinvoke\tlstrcpyn,addr notify.szTip,addr trayiconhint,64",
             "\t\t\tinvoke\tShowWindow,hWnd,SW_HIDE",
             "\t\t\tinvoke\tShell_NotifyIcon,NIM_ADD,addr notify",
             "\t\t.ENDIF",

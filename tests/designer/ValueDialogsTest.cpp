@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "app/MainUnit.h"
 #include "designer/TfrmColor.h"
 #include "designer/TfrmCursor.h"
 #include "designer/TfrmFltEdit.h"
@@ -58,8 +59,12 @@ protected:
         ColorDialog::InstallHook();
         m_oldCurrent = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+        // No source is named: bare file names are sought in AppDir\Project.
+        m_oldAppDir = AppDir;
+        AppDir = m_dir.path();
     }
     void TearDown() override {
+        AppDir = m_oldAppDir;
         QDir::setCurrent(m_oldCurrent);
         MessageBoxHook::Uninstall();
         FileDialog::UninstallHook();
@@ -80,6 +85,7 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_oldCurrent;
+    QString m_oldAppDir;
 };
 
 // ---------------------------------------------------------------- all six
@@ -462,7 +468,7 @@ TEST_F(ValueDialogTest, ImagePresetOnAFileOfIcons) {
         {"b|3|" + file, true, "3", 3, "b|3|" + file},
         {"s|1|" + file, false, "1", 1, "s|1|" + file},
         {"x|2|" + file, false, "2", 2, "s|2|" + file},  // any first character but "b" is small
-        {"b||" + file, true, "", -1, "b||" + file},
+        {"b||" + file, true, "", -1, "-1"},  // no icon picked
         {"b|9|" + file, true, "9", -1, "b|9|" + file},  // no such icon
     };
     for (const auto& c : cases) {
@@ -507,11 +513,12 @@ TEST_F(ValueDialogTest, ImagePresetOnAPictureFile) {
     TfrmLoadImage dlg;
     dlg.rbtnDll->setChecked(true);
     dlg.edPic->setText(QStringLiteral("before.bmp"));
-    dlg.PresetImage(QStringLiteral("bitmap.bmp"));  // not in the current folder
+    Write("bitmap.bmp", "BM");
+    dlg.PresetImage(QStringLiteral("bitmap.bmp"));  // in the working folder, not the source's
     EXPECT_TRUE(dlg.rbtnPic->isChecked());
     EXPECT_EQ(dlg.edPic->text(), QStringLiteral("before.bmp"));
 
-    Write("bitmap.bmp", "BM");
+    Write("Project/bitmap.bmp", "BM");
     Write("sub/Pic.BMP", "BM");
     for (const QString& value : {QStringLiteral("bitmap.bmp"), QStringLiteral("sub\\pic.bmp")}) {
         SCOPED_TRACE(value.toStdString());

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "support/GeneratorDesign.h"
 #include "support/QtPrinters.h"
 
 #include "creation/CreationLines.h"
@@ -17,23 +18,10 @@ namespace {
 
 const QString Arial = QStringLiteral("Arial,10,[],0,clWindowText");
 
-// A designed window whose creation call is the skeleton's own, so that the main window's
-// lines stay as the skeleton has them while these tests look at the buttons.
-DesignSnapshot ButtonsOnly() {
-    DesignSnapshot design;
-    design.window.borderStyle = "WS_SIZEBOX";
-    design.window.position = "Designed";
-    design.window.left = 400;
-    design.window.top = 80;
-    design.window.width = 300;
-    design.window.height = 200;
-    return design;
-}
-
 class Regeneration : public ::testing::Test {
 protected:
     QStringList source = SourceSkeleton();
-    DesignSnapshot design = ButtonsOnly();
+    DesignSnapshot design = SkeletonWindowDesign();
     QStringList missing;
 
     // Creates button n as the creation command does (its first lines) and designs it.
@@ -238,7 +226,7 @@ TEST_F(Regeneration, MissingMarkerLeavesItsStepsAndIsListed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marker.toStdString());
         source = SourceSkeleton();
-        design = ButtonsOnly();
+        design = SkeletonWindowDesign();
         missing.clear();
         Create(1, 1).tag = 5;
         source.insert(source.indexOf("\t\tmov\t\thwndbutton1,eax") + 1,

@@ -101,15 +101,17 @@ void SetU32(QByteArray& b, int at, quint32 v) {
     SetU16(b, at + 2, int(v >> 16));
 }
 
-Stored Png(int size, QRgb colour) {
-    QImage image(size, size, QImage::Format_ARGB32);
+QByteArray Picture(int width, int height, QRgb colour, const char* format) {
+    QImage image(width, height, qstrcmp(format, "PNG") == 0 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     image.fill(colour);
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return {size, 32, data};
+    image.save(&buffer, format);
+    return data;
 }
+
+Stored Png(int size, QRgb colour) { return {size, 32, Picture(size, size, colour, "PNG")}; }
 
 Stored Dib(int size, int bitCount, QRgb colour) {
     QByteArray b;
@@ -253,6 +255,84 @@ QByteArray PeFileWithIcons(const QList<QRgb>& colours) {
         resources.push_back({14, 100 + i, GroupIcon({{large, 2 * i + 1}, {small, 2 * i + 2}})});
     }
     return PeFile(resources);
+}
+
+namespace {
+QByteArray PutU16(int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); }
+QByteArray PutU32(quint32 v) { return PutU16(int(v & 0xFFFF)) + PutU16(int(v >> 16)); }
+
+}  // namespace
+
+QByteArray Cursor(const std::vector<Stored>& images) {
+    QByteArray b = Ico(images);
+    SetU16(b, 2, 2);
+    return b;
+}
+
+QByteArray Chunk(const char* id, const QByteArray& data) {
+    QByteArray c = QByteArray(id, 4) + PutU32(quint32(data.size())) + data;
+    if (data.size() & 1)
+        c.append('\0');
+    return c;
+}
+
+// RIFF "ACON" with an "anih" chunk and the frames as "icon" chunks of LIST "fram".
+QByteArray Animated(const QList<QByteArray>& frames) {
+    QByteArray list = "fram";
+    for (const QByteArray& f : frames)
+        list += Chunk("icon", f);
+    const QByteArray body = "ACON" + Chunk("anih", QByteArray(36, '\0')) + Chunk("LIST", list);
+    return "RIFF" + PutU32(quint32(body.size())) + body;
+}
+
+// A 16-bit library: MZ stub, NE header at 0x40 whose resource table (at NE + 0x40) has
+// an alignment shift of 4, the icon groups and the icons; each resource 16-byte aligned.
+QByteArray NeFile(const QList<QRgb>& colours) {
+    QList<QByteArray> icons, groups;
+    for (int i = 0; i < colours.size(); ++i) {
+        const Stored png = Png(32, colours[i]);
+        icons << png.data;
+        groups << GroupIcon({{png, i + 1}});
+    }
+    QByteArray b(0x80, '\0');
+    b[0] = 'M';
+    b[1] = 'Z';
+    SetU32(b, 0x3C, 0x40);
+    b[0x40] = 'N';
+    b[0x41] = 'E';
+    SetU16(b, 0x40 + 0x24, 0x40);
+    const int tableSize = 2 + 2 * 8 + 12 * int(groups.size() + icons.size()) + 2;
+    const int dataStart = ((0x80 + tableSize + 15) / 16) * 16;
+    QByteArray table = PutU16(4);
+    QByteArray data;
+    auto entries = [&](int type, const QList<QByteArray>& items) {
+        table += PutU16(0x8000 | type) + PutU16(int(items.size())) + PutU32(0);
+        for (int i = 0; i < items.size(); ++i) {
+            const int at = dataStart + int(data.size());
+            table += PutU16(at >> 4) + PutU16(int((items[i].size() + 15) >> 4)) + PutU16(0x30) + PutU16(0x8000 | (i + 1)) +
+                     PutU16(0) + PutU16(0);
+            data += items[i];
+            data += QByteArray((16 - data.size() % 16) % 16, '\0');
+        }
+    };
+    entries(14, groups);
+    entries(3, icons);
+    table += PutU16(0);
+    b += table;
+    b += QByteArray(dataStart - b.size(), '\0');
+    return b + data;
+}
+
+QByteArray PlaceableWmf(int left, int top, int right, int bottom, int inch) {
+    QByteArray b = PutU32(0x9AC6CDD7u) + PutU16(0) + PutU16(left) + PutU16(top) + PutU16(right) + PutU16(bottom) + PutU16(inch) +
+                   PutU32(0) + PutU16(0);
+    return b + PutU16(1) + PutU16(9) + PutU16(0x300) + PutU32(30) + PutU16(0) + PutU32(3) + PutU16(0) + PutU16(3) + PutU16(0) + PutU16(0);
+}
+
+QByteArray Emf(int left, int top, int right, int bottom) {
+    QByteArray b = PutU32(1) + PutU32(88) + PutU32(quint32(left)) + PutU32(quint32(top)) + PutU32(quint32(right)) +
+                   PutU32(quint32(bottom)) + QByteArray(16, '\0') + PutU32(0x464D4520u);
+    return b + QByteArray(88 - b.size(), '\0');
 }
 
 }  // namespace qx::test::iconfile

@@ -20,6 +20,8 @@ struct Stored {
     QByteArray data;
 };
 
+// A picture of one colour in an image format of Qt's ("PNG", "BMP", "JPG").
+QByteArray Picture(int width, int height, QRgb colour, const char* format);
 // A square PNG image of one colour.
 Stored Png(int size, QRgb colour);
 // A classic icon DIB: BITMAPINFOHEADER with the doubled height, a colour table for
@@ -51,6 +53,21 @@ constexpr int kSections(bool pe64) { return kOptional + (pe64 ? 240 : 224); }
 QByteArray PeFile(const std::vector<Resource>& resources, bool pe64 = false);
 // A DLL with one icon group per colour, in order: a 32 x 32 PNG and a 16 x 16 DIB each.
 QByteArray PeFileWithIcons(const QList<QRgb>& colours);
+
+// An .ico file of type 2 (a cursor).
+QByteArray Cursor(const std::vector<Stored>& images);
+// A RIFF chunk: the four-letter ID, the length, the data padded to an even length.
+QByteArray Chunk(const char* id, const QByteArray& data);
+// RIFF "ACON" with an "anih" chunk and the frames as "icon" chunks of LIST "fram".
+QByteArray Animated(const QList<QByteArray>& frames);
+// A 16-bit library: MZ stub, NE header at 0x40 whose resource table (at NE + 0x40) has
+// an alignment shift of 4, one icon group of one 32 x 32 PNG per colour, then the icons;
+// each resource 16-byte aligned.
+QByteArray NeFile(const QList<QRgb>& colours);
+// A placeable Windows metafile of those bounds, in units of 1/inch of an inch.
+QByteArray PlaceableWmf(int left, int top, int right, int bottom, int inch);
+// The header record of an enhanced metafile of those bounds in pixels.
+QByteArray Emf(int left, int top, int right, int bottom);
 
 // Little-endian stores into existing bytes.
 void SetU16(QByteArray& b, int at, int v);

@@ -1,0 +1,31 @@
+#pragma once
+// Small line-list operations that the blocks of a regeneration run share.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "generator/DesignSnapshot.h"
+
+namespace qx {
+
+// The first line equal to marker as a whole, letter case aside; -1 when there is none.
+int IndexOfLine(const QStringList& lines, const QString& marker);
+
+// Appends marker to missing (when given) unless it is there already, letter case aside.
+void RecordMissing(QStringList* missing, const QString& marker);
+
+// Puts block into lines at index at, in its order, in one splice.
+void InsertLines(QStringList& lines, int at, const QStringList& block);
+
+// Takes out every line whose mark is set; marks has one entry per line.
+void RemoveMarked(QStringList& lines, const QList<bool>& marks);
+
+// The designed controls by Name, case folded (components are found by Name without
+// regard to case).
+QHash<QString, const WindowedControlDesign*> ControlsByName(const DesignSnapshot& design);
+
+// Letters, digits and "_": the characters of a word.
+inline bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+}  // namespace qx
