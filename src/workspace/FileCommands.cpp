@@ -125,7 +125,7 @@ void TfrmMain::RecentFileClick(QObject* sender) {
             MessageDlg(QStringLiteral("Файл не найден"), QStringLiteral("Ошибка"), MsgIcon::Error, mbOK, this);
             return;
         }
-        if (!ConfirmDiscard(true, true))
+        if (!ConfirmDiscard(true, true, true))
             return;
         OpenPrjDlg->SetFileName(p);
         nOpenProjectClick(this);

@@ -560,7 +560,7 @@ void TfrmCodeEdit::WMDropFiles(const QStringList& files) {
     const QString p = files.first();
     const QString e = ExtractFileExt(p).toUpper();
     if (e == QLatin1String(".MASM") || e == QLatin1String(".QXB")) {
-        if (!frmMain->ConfirmDiscard(true, true))
+        if (!frmMain->ConfirmDiscard(true, true, true))
             return;
         frmMain->OpenPrjDlg->SetFileName(p);
         frmMain->nOpenProjectClick(frmMain);

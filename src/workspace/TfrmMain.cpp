@@ -255,6 +255,7 @@ void TfrmMain::BuildHiddenComponents() {
     Timer->setInterval(500);
     TimAutoSave = new QTimer(this);
     TimAutoSave->setObjectName(QStringLiteral("TimAutoSave"));
+    connect(TimAutoSave, &QTimer::timeout, this, [this] { TimAutoSaveTimer(); });
 }
 
 QAction* TfrmMain::PaletteButton(const QString& name) const {
@@ -461,6 +462,8 @@ void TfrmMain::FormShow() {
     if (first && StartupFileKind == QLatin1String("masm"))
         LoadProject(StartupProjectPath);
     nApplyPropClick(this);
+    if (first)
+        SetDesignBaseline();  // the design the program starts with counts as unchanged
 
     if (first) {
         if (!frmOptions->chRecent->isChecked()) {

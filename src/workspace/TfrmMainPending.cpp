@@ -4,10 +4,6 @@
 
 namespace qx {
 
-void TfrmMain::nsNewProjectClick(QObject*) { PendingCalls.append(QStringLiteral("nsNewProjectClick")); }
-void TfrmMain::nsNewCodeClick(QObject*) { PendingCalls.append(QStringLiteral("nsNewCodeClick")); }
-void TfrmMain::nSaveProjectClick(QObject*) { PendingCalls.append(QStringLiteral("nSaveProjectClick")); }
-void TfrmMain::nSaveProjectAsClick(QObject*) { PendingCalls.append(QStringLiteral("nSaveProjectAsClick")); }
 void TfrmMain::nsIfelseClick(QObject*) { PendingCalls.append(QStringLiteral("nsIfelseClick")); }
 void TfrmMain::nsWhileClick(QObject*) { PendingCalls.append(QStringLiteral("nsWhileClick")); }
 void TfrmMain::nsRepeatClick(QObject*) { PendingCalls.append(QStringLiteral("nsRepeatClick")); }
@@ -33,12 +29,8 @@ void TfrmMain::nGoToClick(QObject*) { PendingCalls.append(QStringLiteral("nGoToC
 void TfrmMain::nCompileClick(QObject*) { PendingCalls.append(QStringLiteral("nCompileClick")); }
 void TfrmMain::nCompileDOSClick(QObject*) { PendingCalls.append(QStringLiteral("nCompileDOSClick")); }
 void TfrmMain::nRunClick(QObject*) { PendingCalls.append(QStringLiteral("nRunClick")); }
-void TfrmMain::nSavePrFilesClick(QObject*) { PendingCalls.append(QStringLiteral("nSavePrFilesClick")); }
-void TfrmMain::nOpenPrFolderClick(QObject*) { PendingCalls.append(QStringLiteral("nOpenPrFolderClick")); }
 void TfrmMain::nTerminatePrClick(QObject*) { PendingCalls.append(QStringLiteral("nTerminatePrClick")); }
 void TfrmMain::nVarEditClick(QObject*) { PendingCalls.append(QStringLiteral("nVarEditClick")); }
-void TfrmMain::nSavePosClick(QObject*) { PendingCalls.append(QStringLiteral("nSavePosClick")); }
-void TfrmMain::nOpenPrFilesClick(QObject*) { PendingCalls.append(QStringLiteral("nOpenPrFilesClick")); }
 void TfrmMain::ProcessEnded(quintptr) {}
 
 }  // namespace qx
