@@ -112,7 +112,7 @@ bool TfrmMain::ConfirmDiscard(bool mainEdit, bool resEdit, bool design, SaveQues
 // ---------------------------------------------------------------- new project, new code
 
 void TfrmMain::nsNewProjectClick(QObject*) {
-    if (!ConfirmDiscard(true, true, true, SaveQuestion::NewProject))
+    if (!ConfirmDiscard(true, true, true, SaveQuestion::NewProject) || !frmCodeEdit->ConfirmAddedPages())
         return;
     ClearModified();  // a No drops the changes
     CloseAddedPages();
@@ -147,7 +147,7 @@ void TfrmMain::nsNewProjectClick(QObject*) {
 }
 
 void TfrmMain::nsNewCodeClick(QObject*) {
-    if (!ConfirmDiscard(true, true, true, SaveQuestion::NewCode))
+    if (!ConfirmDiscard(true, true, true, SaveQuestion::NewCode) || !frmCodeEdit->ConfirmAddedPages())
         return;
     ClearModified();
     ClearDesign();
@@ -181,9 +181,12 @@ void TfrmMain::nOpenProjectClick(QObject* sender) {
     // A refused load gives the dialog back the name it held before the command.
     auto open = [this](const QString& path, const QString& previous) {
         const bool ok = LoadProject(path, [this] {
+            if (!frmCodeEdit->ConfirmAddedPages())
+                return false;
             frmFormEdit->FormClick(this);
             ClearDesign();
             CloseAddedPages();
+            return true;
         });
         if (!ok) {
             OpenPrjDlg->SetFileName(previous);
@@ -250,6 +253,8 @@ void TfrmMain::FormCloseQuery(bool& canClose) {
         else
             canClose = false;
     }
+    if (canClose && !frmCodeEdit->ConfirmAddedPages())
+        canClose = false;
     if (!SaveDialog2->FileName().isEmpty() || !SaveDialog1->FileName().isEmpty() ||
         !OpenDialog->FileName().isEmpty())
         UpdateRecentList();

@@ -177,7 +177,7 @@ void WriteStore(const QString& section, const QList<QPair<QString, QString>>& ke
 
 bool TfrmMain::LoadProject(const QString& path) { return LoadProject(path, {}); }
 
-bool TfrmMain::LoadProject(const QString& path, const std::function<void()>& beforeChange) {
+bool TfrmMain::LoadProject(const QString& path, const std::function<bool()>& beforeChange) {
     LoadedProjects.append(path);
     LoadedDesign design;
     QString source;
@@ -201,8 +201,8 @@ bool TfrmMain::LoadProject(const QString& path, const std::function<void()>& bef
                    QStringLiteral("Ошибка при открытии проекта"), MsgIcon::Error, mbOK, this);
         return false;
     }
-    if (beforeChange)
-        beforeChange();
+    if (beforeChange && !beforeChange())
+        return false;
 
     // Source, panels, resources, names and captions.
     SynEdit* main = frmCodeEdit->MainEdit;

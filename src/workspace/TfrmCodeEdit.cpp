@@ -382,12 +382,40 @@ void TfrmCodeEdit::pNewPageClick(QObject*) {
         ed->Lines().LoadLines({});
 }
 
+bool TfrmCodeEdit::ConfirmAddedPages(int first, int last) {
+    if (last < 0)
+        last = PageControl->count() - 1;
+    QList<SynEdit*> dropped;
+    for (int k = first; k <= last; ++k) {
+        SynEdit* editor = PageEditor(k);
+        const QString path = editor ? editor->property("filePath").toString() : QString();
+        if (path.isEmpty() || !editor->Modified())
+            continue;
+        const int answer = MessageDlg(QStringLiteral("Сохранить изменения в файле\n") + path + u'?',
+                                      QStringLiteral("Quarrix"), MsgIcon::Question, mbYes | mbNo | mbCancel, this);
+        if (answer == mrYes) {
+            if (!RunReported([&] { editor->Lines().SaveToFile(path); }))
+                return false;
+            editor->SetModified(false);
+        } else if (answer == mrNo) {
+            dropped.append(editor);
+        } else {
+            return false;
+        }
+    }
+    for (SynEdit* editor : dropped)
+        editor->SetModified(false);  // its changes go with the page
+    return true;
+}
+
 void TfrmCodeEdit::pDelPageClick(QObject*) {
     const int k = PageControl->currentIndex();
     if (k < 2) {
         MessageDlg(QStringLiteral("Невозможно закрыть эту страницу"), ApplicationTitle(), MsgIcon::Error, mbOK, this);
         return;
     }
+    if (!ConfirmAddedPages(k, k))
+        return;
     QWidget* page = PageControl->widget(k);
     PageControl->setCurrentIndex(k - 1);
     PageControl->removeTab(k);
@@ -395,6 +423,8 @@ void TfrmCodeEdit::pDelPageClick(QObject*) {
 }
 
 void TfrmCodeEdit::pDelAllPagsClick(QObject*) {
+    if (!ConfirmAddedPages())
+        return;
     while (PageControl->count() > 2) {
         QWidget* page = PageControl->widget(2);
         PageControl->removeTab(2);

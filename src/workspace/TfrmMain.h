@@ -67,8 +67,9 @@ public:
     // false (with the error box, nothing changed) when it cannot be opened.
     bool LoadProject(const QString& path);
     // LoadProject with a step run once the files were read and checked, before anything
-    // changes (the open command empties the old design there).
-    bool LoadProject(const QString& path, const std::function<void()>& beforeChange);
+    // changes (the open command asks for the added pages and empties the old design there).
+    // A beforeChange that gives false ends the load there, nothing changed.
+    bool LoadProject(const QString& path, const std::function<bool()>& beforeChange);
     // Writes the source, rsrc.rc and the project file; false when a write failed (the
     // standard error box was shown, the editors keep their Modified flags).
     bool SaveProject(const QString& projectPath, const QString& sourcePath);
