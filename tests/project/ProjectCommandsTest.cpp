@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 
 #include "app/MainUnit.h"
@@ -389,6 +390,110 @@ TEST_F(ProjectCommandsTest, AutoSaveWaitsWhileADialogRuns) {
     Answer(Demo("auto.asm"));
     frmMain->TimAutoSaveTimer();
     EXPECT_TRUE(QFile::exists(Demo("auto.asm")));
+}
+
+
+TEST_F(ProjectCommandsTest, EveryKindComesBackAndSavesAgainTheSame) {
+    SetUpDemoFolder();
+    for (const char* item : {"nCrButton", "nCrLabel", "nCrEdit", "nCrMemo", "nCrRichEdit", "nCrCheckBox",
+                             "nCrRadioButton", "nCrComboBox", "nCrListBox", "nCrGroupBox", "nCrImage", "nCrOpenDialog",
+                             "nCrSaveDialog", "nCrTrayIcon", "nCrShape", "nCrBevel"})
+        Menu(item);
+    frmFormEdit->trayicon->show();
+    Sheet()->SetStrings({"Name=shape1", "ID=14", "BrushColor=0x00FFFFFF", "BrushStyle=BS_SOLID", "Height=65", "Left=0",
+                         "PenColor=0x00000000", "PenStyle=PS_DOT", "PenWidth=3", "ShapeType=Ellipse", "Top=0",
+                         "Width=65"});
+    frmMain->nApplyPropClick(frmMain);
+    Answer(Demo("all.asm"));
+    Answer(Demo("all.qxb"));
+    frmMain->nSaveProjectAsClick(frmMain);
+    const QByteArray first = Bytes(Demo("all.qxb"));
+    ProjectFileModel m = ProjectFileModel::Parse(first);
+    EXPECT_EQ(m.ReadString("shape1", "BrushColor", ""), QStringLiteral("clWhite"));
+    EXPECT_EQ(m.ReadString("shape1", "PenColor", ""), QStringLiteral("clBlack"));
+    EXPECT_EQ(m.ReadString("main", "equ", ""), QStringLiteral("15"));
+
+    Restart();
+    ProjectIni->WriteString("shape1", "Stale", "from an earlier design");
+    ASSERT_TRUE(Open(Demo("all.qxb")));
+    EXPECT_EQ(ListNames(), (QStringList{"button1", "label1", "edit1", "memo1", "richedit1", "checkbox1", "radiobtn1",
+                                        "combobox1", "listbox1", "groupbox1", "image1", "opendlg1", "savedlg1",
+                                        "trayicon", "shape1", "bevel1"}));
+    EXPECT_FALSE(ProjectIni->ValueExists("shape1", "Stale"));
+    auto* shape = qobject_cast<TShape*>(frmFormEdit->FindDesignedControl("shape1"));
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->ShapeType(), TShape::Type::Ellipse);
+    EXPECT_EQ(shape->PenStyle(), Qt::DotLine);
+    EXPECT_EQ(shape->PenWidth(), 3);
+    EXPECT_EQ(ProjectIni->ReadString("shape1", "PenStyle", ""), QStringLiteral("PS_DOT"));
+    EXPECT_EQ(ProjectIni->ReadString("bevel1", "InnerBorder", ""), QStringLiteral("BDR_SUNKENINNER"));
+    EXPECT_TRUE(TrayIconCreated);
+    EXPECT_EQ(ControlTag(frmFormEdit->trayicon), 16);  // every load moves the tray icon's ID on
+    EXPECT_EQ(NextControlID, 16);
+    EXPECT_EQ(frmFormEdit->trayicon->toolTip(), QStringLiteral("TrayIconHint"));
+    EXPECT_FALSE(frmFormEdit->trayicon->pixmap().isNull());
+    EXPECT_EQ(frmFormEdit->FindDesignedControl("opendlg1")->toolTip(), QStringLiteral("Open File Dialog"));
+
+    frmMain->nSaveProjectClick(frmMain);
+    m = ProjectFileModel::Parse(Bytes(Demo("all.qxb")));
+    EXPECT_EQ(m.ReadString("main", "equ", ""), QStringLiteral("16"));
+    EXPECT_EQ(m.ReadString("trayicon", "ID", ""), QStringLiteral("16"));
+    QByteArray again = Bytes(Demo("all.qxb"));
+    again.replace("equ=16\r\n", "equ=15\r\n");
+    again.replace("[trayicon]\r\nName=trayicon\r\nID=16\r\n", "[trayicon]\r\nName=trayicon\r\nID=13\r\n");
+    EXPECT_EQ(again, first);
+}
+
+TEST_F(ProjectCommandsTest, ImagesTakeTheirPicturesFromBesideTheSource) {
+    SetUpDemoFolder();
+    QImage picture(12, 7, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(Demo("pic.bmp")));
+    WriteFile(Demo("i.asm"), {"src"});
+    WriteFile(Demo("i.qxb"), {"[main]", "filename=i.asm", "image_h=3", "equ_res=8191", "version=1.2", "[image1]",
+                              "ID=8192", "[image2]", "ID=8193", "Image=pic.bmp", "[image3]", "ID=8194",
+                              "Image=missing.bmp"});
+    ASSERT_TRUE(Open(Demo("i.qxb")));
+    EXPECT_TRUE(Boxes().isEmpty());
+    auto* placeholder = qobject_cast<TImage*>(frmFormEdit->FindDesignedControl("image1"));
+    auto* fromFile = qobject_cast<TImage*>(frmFormEdit->FindDesignedControl("image2"));
+    auto* missing = qobject_cast<TImage*>(frmFormEdit->FindDesignedControl("image3"));
+    ASSERT_TRUE(placeholder && fromFile && missing);
+    EXPECT_FALSE(placeholder->pixmap().isNull());
+    EXPECT_EQ(fromFile->size(), QSize(12, 7));
+    EXPECT_TRUE(missing->pixmap().isNull());
+    EXPECT_EQ(NextImageID, 8194);
+    EXPECT_EQ(ProjectIni->ReadString("image2", "Image", ""), QStringLiteral("pic.bmp"));
+}
+
+bool FailProjectFile(const QString& path) { return path.endsWith(QLatin1String(".qxb")); }
+
+TEST_F(ProjectCommandsTest, AFailedWriteStopsTheSaveAndTheEditorsStayModified) {
+    SetUpDemoFolder();
+    WriteFile(Demo("demo.qxb"), {"old"});
+    Main()->insertPlainText("typed ");
+    SetAtomicWriteFault(&FailProjectFile);
+    Answer(Demo("demo.asm"));
+    Answer(Demo("demo.qxb"));
+    frmMain->nSaveProjectAsClick(frmMain);
+    SetAtomicWriteFault(nullptr);
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes()[0].icon, MsgIcon::Error);
+    EXPECT_EQ(ReadFile(Demo("demo.qxb")), QStringList{"old"});
+    EXPECT_TRUE(Main()->Modified());
+    EXPECT_EQ(QDir(WorkPath("d")).entryList(QDir::Files), (QStringList{"demo.asm", "demo.qxb"}));
+}
+
+TEST_F(ProjectCommandsTest, ARefusedProjectOnTheCommandLineStartsAsWithoutOne) {
+    SetUpDemoFolder();
+    WriteFile(Demo("bad.qxb"), {"[main]", "filename=absent.asm", "version=1.2"});
+    Shutdown();
+    MessageBoxHook::Clear();
+    Start({Demo("bad.qxb")});
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes()[0].caption, QStringLiteral("Ошибка при открытии проекта"));
+    EXPECT_EQ(frmMain->SaveDialog2->FileName(), QString());
+    EXPECT_EQ(Main()->Lines().ToStringList(), ReadFile(AppPath("new.asm")));
 }
 
 }  // namespace
