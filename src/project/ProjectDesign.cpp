@@ -93,6 +93,12 @@ QString CounterKey(ControlKind kind) { return KindPrefix(kind) + QStringLiteral(
 // ---------------------------------------------------------------- writer
 
 ProjectFileModel BuildProjectFile(const DesignState& design, const DesignStoreSnapshot& store) {
+    return BuildProjectFile(design, [&store](const QString& section, const QString& key, const QString& def) {
+        return store.ReadString(section, key, def);
+    });
+}
+
+ProjectFileModel BuildProjectFile(const DesignState& design, const StoreLookup& readStore) {
     ProjectFileModel file;
     ProjectSection& main = file.AddSection(kMain);
     main.Add(QStringLiteral("filename"), design.fileName);
@@ -111,7 +117,7 @@ ProjectFileModel BuildProjectFile(const DesignState& design, const DesignStoreSn
     ProjectSection& form = file.AddSection(kForm);
     const QString storeForm = QStringLiteral("Form");
     auto formStore = [&](const char* key, const char* def) {
-        form.Add(QString::fromLatin1(key), store.ReadString(storeForm, QString::fromLatin1(key), QString::fromLatin1(def)));
+        form.Add(QString::fromLatin1(key), readStore(storeForm, QString::fromLatin1(key), QString::fromLatin1(def)));
     };
     formStore("BorderStyle", "WS_SIZEBOX");
     formStore("BorderIcons", "WS_SYSMENU");
@@ -153,7 +159,7 @@ ProjectFileModel BuildProjectFile(const DesignState& design, const DesignStoreSn
                     // Title defaults to the Name, a tray icon's Hint to its picture's hint.
                     const QString def = k.def ? QString::fromLatin1(k.def)
                                               : kind == ControlKind::TrayIcon ? design.trayHint : c.name;
-                    v = store.ReadString(c.name, key, def);
+                    v = readStore(c.name, key, def);
                     break;
                 }
             }
@@ -303,6 +309,8 @@ LoadedDesign ReadProjectDesign(const ProjectFileModel& file) {
 
     int highestId = equ;
     int highestImage = equRes;
+    // Where the highest control ID stands, for a tray icon that finds no ID left.
+    QString highestSection = kMain, highestKey = QStringLiteral("equ");
     for (ControlKind kind : ProjectKindOrder()) {
         if (kind == ControlKind::TrayIcon)
             continue;
@@ -389,8 +397,11 @@ LoadedDesign ReadProjectDesign(const ProjectFileModel& file) {
             }
             if (kind == ControlKind::Image)
                 highestImage = qMax(highestImage, c.tag);
-            else
-                highestId = qMax(highestId, c.tag);
+            else if (c.tag > highestId) {
+                highestId = c.tag;
+                highestSection = s;
+                highestKey = QStringLiteral("ID");
+            }
             d.controls.append(c);
         }
         if (kind == ControlKind::SaveDialog && d.trayIconCreated) {
@@ -410,6 +421,8 @@ LoadedDesign ReadProjectDesign(const ProjectFileModel& file) {
     d.nextImageID = highestImage;
     d.nextControlID = highestId;
     if (d.trayIconCreated) {
+        if (d.nextControlID >= 65535)
+            BadValue(highestSection, highestKey, r.Str(highestSection, highestKey, QString()));
         d.nextControlID += 1;
         for (LoadedControl& c : d.controls)
             if (c.kind == ControlKind::TrayIcon)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 #include "designer/DesignedControls.h"
 #include "platform/Colors.h"
@@ -58,6 +59,9 @@ struct DesignState {
 // ascending number; a number whose control is missing or of another kind is skipped.
 // Values the store keeps come from it, with the writer's defaults.
 ProjectFileModel BuildProjectFile(const DesignState& design, const DesignStoreSnapshot& store);
+// The same with the store's values from a lookup (section, key, default).
+using StoreLookup = std::function<QString(const QString& section, const QString& key, const QString& def)>;
+ProjectFileModel BuildProjectFile(const DesignState& design, const StoreLookup& store);
 
 // A project file that cannot be loaded; the message is the reason the error box shows.
 class ProjectFileError : public Exception {

@@ -228,6 +228,9 @@ TEST(ProjectFileReader, RefusesValuesItCannotTake) {
          "Раздел [image1], ключ Image: недопустимое значение 'b|x|f.dll'."},
         {{"image_h=1", "[image1]", "Type=EXTRACTED", "Image=b|"}, "Раздел [image1], ключ Image: недопустимое значение 'b|'."},
         {{"image_h=1", "[image1]", "Type=EXTRACTED", "Image=b|3"}, "Раздел [image1], ключ Image: недопустимое значение 'b|3'."},
+        // A tray icon needs one ID above every other.
+        {{"trayicon_h=1", "equ=65535"}, "Раздел [main], ключ equ: недопустимое значение '65535'."},
+        {{"trayicon_h=1", "button_h=1", "[button1]", "ID=65535"}, "Раздел [button1], ключ ID: недопустимое значение '65535'."},
     };
     for (const auto& c : cases) {
         const QStringList lines = head + c.lines;
