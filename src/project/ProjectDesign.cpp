@@ -100,6 +100,7 @@ ProjectFileModel BuildProjectFile(const DesignState& design, const DesignStoreSn
 
 ProjectFileModel BuildProjectFile(const DesignState& design, const StoreLookup& readStore) {
     ProjectFileModel file;
+    file.sections.reserve(design.controls.size() + 3);
     ProjectSection& main = file.AddSection(kMain);
     main.Add(QStringLiteral("filename"), design.fileName);
     for (ControlKind kind : ProjectKindOrder()) {
@@ -139,10 +140,21 @@ ProjectFileModel BuildProjectFile(const DesignState& design, const StoreLookup& 
     for (const DesignedControlState& c : design.controls)
         byName.insert(c.name.toLower(), &c);
 
+    // Each kind's keys and their names, made once: every section shares the names.
+    QHash<int, QList<QPair<KeySpec, QString>>> kindKeys;
+    auto keysOf = [&kindKeys](ControlKind kind) -> const QList<QPair<KeySpec, QString>>& {
+        auto it = kindKeys.find(int(kind));
+        if (it == kindKeys.end()) {
+            QList<QPair<KeySpec, QString>> keys;
+            for (const KeySpec& k : KeysOf(kind))
+                keys.append({k, QString::fromLatin1(k.key)});
+            it = kindKeys.insert(int(kind), keys);
+        }
+        return *it;
+    };
     auto write = [&](const DesignedControlState& c, ControlKind kind) {
         ProjectSection& s = file.AddSection(c.name);
-        for (const KeySpec& k : KeysOf(kind)) {
-            const QString key = QString::fromLatin1(k.key);
+        for (const auto& [k, key] : keysOf(kind)) {
             QString v;
             switch (k.from) {
                 case From::Name: v = c.name; break;

@@ -33,14 +33,22 @@ const ProjectKey* ProjectSection::Find(const QString& key) const {
 }
 
 const ProjectSection* ProjectFileModel::Find(const QString& section) const {
-    for (const ProjectSection& s : sections)
-        if (SameName(s.name, section))
-            return &s;
-    return nullptr;
+    if (m_indexed > sections.size()) {
+        m_index.clear();
+        m_indexed = 0;
+    }
+    for (; m_indexed < sections.size(); ++m_indexed) {
+        const QString name = sections[m_indexed].name.toCaseFolded();
+        if (!m_index.contains(name))
+            m_index.insert(name, m_indexed);  // the first one counts
+    }
+    const auto it = m_index.constFind(section.toCaseFolded());
+    return it == m_index.constEnd() ? nullptr : &sections[*it];
 }
 
 ProjectSection& ProjectFileModel::AddSection(const QString& name) {
     sections.append({name, {}});
+    sections.last().keys.reserve(12);  // a control's keys, grown once
     return sections.last();
 }
 
@@ -64,8 +72,13 @@ bool ProjectFileModel::SectionPresent(const QString& section) const {
 
 ProjectFileModel ProjectFileModel::Parse(const QByteArray& bytes) {
     ProjectFileModel model;
+    // Grown once: a large list growing step by step makes the allocator tidy up each time.
+    const qsizetype brackets = bytes.count('[');
+    model.sections.reserve(brackets);
+    model.m_index.reserve(brackets);
     const QString text = DecodeCp1251(bytes);
     ProjectSection* current = nullptr;
+    QStringList keyNames;
     bool duplicate = false;  // the section is a second one of its name: its keys do not count
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -94,8 +107,17 @@ ProjectFileModel ProjectFileModel::Parse(const QByteArray& bytes) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0 || !current || duplicate)
             continue;
-        const QString key = line.left(eq).trimmed().toString();
-        if (key.isEmpty() || current->Find(key))
+        const QStringView keyView = line.left(eq).trimmed();
+        if (keyView.isEmpty())
+            continue;
+        // The same few key names stand in every section: one copy of each serves all.
+        qsizetype known = 0;
+        while (known < keyNames.size() && keyNames[known] != keyView)
+            ++known;
+        if (known == keyNames.size())
+            keyNames.append(keyView.toString());
+        const QString key = keyNames[known];
+        if (current->Find(key))
             continue;
         current->Add(key, line.mid(eq + 1).toString());
     }
@@ -103,7 +125,14 @@ ProjectFileModel ProjectFileModel::Parse(const QByteArray& bytes) {
 }
 
 QByteArray ProjectFileModel::ToBytes() const {
+    qsizetype size = 0;
+    for (const ProjectSection& s : sections) {
+        size += s.name.size() + 4;
+        for (const ProjectKey& k : s.keys)
+            size += k.key.size() + k.value.size() + 3;
+    }
     QString out;
+    out.reserve(size + 16);
     for (const ProjectSection& s : sections) {
         out += u'[';
         out += s.name;

@@ -3,6 +3,7 @@
 // read from and written to bytes in one piece. Section and key names match without regard
 // to case; the first of two equal sections or keys counts.
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -24,6 +25,7 @@ struct ProjectSection {
 
 class ProjectFileModel {
 public:
+    // Sections are added, and their keys changed, but never renamed or removed.
     QList<ProjectSection> sections;
 
     // The first section of that name, letter case aside; nullptr when missing.
@@ -45,6 +47,11 @@ public:
     // Windows-1251 as "?". A section one of whose values holds CR or LF is written with
     // every value escaped and the key Escaped=1 at its end.
     QByteArray ToBytes() const;
+
+private:
+    // Case-folded section name -> index of its first section, up to m_indexed sections.
+    mutable QHash<QString, qsizetype> m_index;
+    mutable qsizetype m_indexed = 0;
 };
 
 }  // namespace qx

@@ -226,9 +226,12 @@ bool TfrmMain::LoadProject(const QString& path, const std::function<bool()>& bef
     // Controls.
     const QString sourceFolder = ExtractFilePath(source);
     QListWidget* list = frmObjInspector->ListBox;
+    // Keys of an earlier design in these sections must not reach the new controls.
+    QStringList sections;
+    for (const LoadedControl& c : design.controls)
+        sections.append(c.name);
+    ProjectIni->EraseSections(sections);
     for (const LoadedControl& c : design.controls) {
-        // Keys of an earlier design in this section must not reach the new control.
-        ProjectIni->EraseSection(c.name);
         if (c.kind == ControlKind::TrayIcon) {
             TImage* tray = frmFormEdit->trayicon;
             SetControlTag(tray, c.tag);
