@@ -121,8 +121,7 @@ QWidget* MakeControl(const LoadedControl& c, const QString& sourceFolder) {
         case ControlKind::RadioButton: return new TRadioButton(c.text, owner);
         case ControlKind::ComboBox: {
             auto* b = new TComboBox(owner);
-            b->setEditable(false);  // a drop-down list without items shows nothing
-            b->setPlaceholderText(c.text);
+            b->setEditable(false);  // a drop-down list: without items its text shows nothing
             return b;
         }
         case ControlKind::ListBox: return new TListBox(owner);

@@ -107,5 +107,28 @@ TEST_F(ProjectFolderFilesTest, OpensTheFolderInTheShell) {
     EXPECT_EQ(OpenedPaths(), (QStringList{AppPath("Project"), WorkPath("s"), WorkPath("o")}));
 }
 
+
+TEST_F(ProjectFolderFilesTest, CommandsThatClosePagesAskForModifiedFilesFirst) {
+    MakeFolder();
+    frmMain->nOpenPrFilesClick(frmMain);
+    frmCodeEdit->PageEditor(2)->insertPlainText("x");
+    const QString question = "Сохранить изменения в файле\n" + D("b.inc") + "?";
+    MessageBoxHook::Answer(mrCancel);
+    frmMain->nsNewProjectClick(frmMain);
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes()[0].text, question);
+    EXPECT_EQ(Captions().size(), 3);
+    EXPECT_EQ(frmMain->SaveDialog1->FileName(), D("demo.asm"));
+    MessageBoxHook::Answer(mrCancel);
+    EXPECT_FALSE(frmMain->Close());
+    EXPECT_EQ(Boxes().size(), 2);
+    EXPECT_TRUE(SettingsIni->ValueExists("Positions", "MainTop"));  // written all the same
+    MessageBoxHook::Answer(mrYes);
+    frmMain->nsNewProjectClick(frmMain);
+    EXPECT_EQ(ReadFile(D("b.inc")), QStringList{"xb.inc text"});
+    EXPECT_TRUE(Captions().isEmpty());
+    EXPECT_EQ(frmMain->SaveDialog1->FileName(), QString());
+}
+
 }  // namespace
 }  // namespace qx::test
