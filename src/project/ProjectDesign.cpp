@@ -463,10 +463,11 @@ QString SourceFileValue(const QString& projectPath, const QString& sourcePath) {
     const QString source = QDir::cleanPath(QString(sourcePath).replace(u'\\', u'/'));
     const QString sourceFolder = FolderOf(source);
     const QString name = source.mid(sourceFolder.size() + (sourceFolder.isEmpty() ? 0 : 1));
-    if (sourceFolder.compare(projectFolder, Qt::CaseInsensitive) == 0)
+    // Windows folders (with a drive) match letter case aside, the native ones exactly.
+    const bool drive = projectFolder.size() >= 2 && projectFolder.at(1) == u':';
+    if (sourceFolder.compare(projectFolder, drive ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0)
         return name;
     // Paths on different drives have no relative form.
-    const bool drive = projectFolder.size() >= 2 && projectFolder.at(1) == u':';
     const bool otherDrive = drive && (source.size() < 2 || source.at(1) != u':' ||
                                       source.at(0).toLower() != projectFolder.at(0).toLower());
     if (otherDrive || projectFolder.isEmpty())

@@ -295,6 +295,8 @@ TEST(ProjectSourcePath, RelativeBetweenFoldersAndPlainInOne) {
     EXPECT_EQ(SourceFileValue("/d/prj/demo.qxb", "/d/src/demo.asm"), QStringLiteral("..\\src\\demo.asm"));
     EXPECT_EQ(SourceFileValue("/d/demo.qxb", "/d/src/demo.asm"), QStringLiteral("src\\demo.asm"));
     EXPECT_EQ(SourceFileValue("c:\\p\\x.qxb", "d:\\s\\x.asm"), QStringLiteral("d:\\s\\x.asm"));
+    EXPECT_EQ(SourceFileValue("c:\\P\\x.qxb", "c:\\p\\x.asm"), QStringLiteral("x.asm"));
+    EXPECT_EQ(SourceFileValue("/d/P/x.qxb", "/d/p/x.asm"), QStringLiteral("..\\p\\x.asm"));
     EXPECT_EQ(SourcePathFromValue("/d/prj/demo.qxb", "..\\src\\demo.asm"), QStringLiteral("/d/src/demo.asm"));
     EXPECT_EQ(SourcePathFromValue("/d/demo.qxb", "demo.asm"), QStringLiteral("/d/demo.asm"));
     EXPECT_EQ(SourcePathFromValue("/d/demo.qxb", "/e/x.asm"), QStringLiteral("/e/x.asm"));
