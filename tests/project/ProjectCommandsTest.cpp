@@ -329,6 +329,9 @@ TEST_F(ProjectCommandsTest, NewProjectStartsAgainFromTheScheme) {
     EXPECT_EQ(frmFormEdit->OuterWidth(), 315);
     EXPECT_EQ(Main()->Lines().ToStringList(), ReadFile(AppPath("new.asm")));
 
+    Menu("nCrButton");  // the cleared design's names are free again at once
+    EXPECT_NE(frmFormEdit->FindDesignedControl("button1"), nullptr);
+    EXPECT_EQ(ButtonCount, 1);
     frmFormEdit->FormClick(frmFormEdit);
     SetRows({{"Width", "400"}});
     frmMain->nSavePosClick(frmMain);
