@@ -499,5 +499,27 @@ TEST_F(ProjectCommandsTest, ARefusedProjectOnTheCommandLineStartsAsWithoutOne) {
     EXPECT_EQ(Main()->Lines().ToStringList(), ReadFile(AppPath("new.asm")));
 }
 
+
+TEST_F(ProjectCommandsTest, ACancelledSaveKeepsTheProgramOpenAndTheChosenSourceName) {
+    SetUpDemoFolder();
+    Main()->insertPlainText("typed ");
+    MessageBoxHook::Answer(mrYes);
+    Cancel();
+    EXPECT_FALSE(frmMain->Close());  // the save-as dialog was cancelled
+    EXPECT_TRUE(Main()->Modified());
+
+    Answer(Demo("named.asm"));
+    Cancel();
+    frmMain->nSaveProjectClick(frmMain);
+    EXPECT_EQ(frmMain->SaveDialog1->FileName(), Demo("named.asm"));
+    EXPECT_FALSE(QFile::exists(Demo("named.asm")));
+    EXPECT_TRUE(Main()->Modified());
+
+    frmMain->OpenPrjDlg->SetFileName(Demo("earlier.qxb"));
+    Cancel();
+    frmMain->nOpenProjectClick(frmMain->MenuItem("nOpenProject"));
+    EXPECT_EQ(frmMain->OpenPrjDlg->FileName(), Demo("earlier.qxb"));
+}
+
 }  // namespace
 }  // namespace qx::test
