@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "designer/FormScheme.h"
 #include "platform/Convert.h"
 
 namespace qx {
@@ -313,6 +314,10 @@ LoadedDesign ReadProjectDesign(const ProjectFileModel& file) {
     for (const auto& k : formKeys)
         d.formStore.append({QString::fromLatin1(k.key),
                             r.Str(kForm, QString::fromLatin1(k.key), QString::fromLatin1(k.def))});
+    // The designed window's sheet applies its font at the end of the load.
+    const QString font = r.Str(kForm, QStringLiteral("Font"), QStringLiteral("[Default]"));
+    if (!IsUsableFontValue(font))
+        BadValue(kForm, QStringLiteral("Font"), font);
     d.caption = r.Str(kForm, QStringLiteral("Caption"), QStringLiteral("Form"));
     d.height = r.Int(kForm, QStringLiteral("Height"), 147, 0, kMaxSize);
     d.left = r.Int(kForm, QStringLiteral("Left"), 620, kMinPos, kMaxPos);

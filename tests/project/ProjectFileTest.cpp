@@ -222,6 +222,8 @@ TEST(ProjectFileReader, RefusesValuesItCannotTake) {
         {{"[form]", "Color=xyz"}, "Раздел [form], ключ Color: недопустимое значение 'xyz'."},
         {{"[form]", "Color=COLOR_NOSUCH"}, "Раздел [form], ключ Color: недопустимое значение 'COLOR_NOSUCH'."},
         {{"[form]", "Color="}, "Раздел [form], ключ Color: недопустимое значение ''."},
+        {{"[form]", "Font=Arial"}, "Раздел [form], ключ Font: недопустимое значение 'Arial'."},
+        {{"[form]", "Font=Arial|big|"}, "Раздел [form], ключ Font: недопустимое значение 'Arial|big|'."},
         {{"shape_h=1", "[shape1]", "BrushColor=xyz"}, "Раздел [shape1], ключ BrushColor: недопустимое значение 'xyz'."},
         {{"shape_h=1", "[shape1]", "PenColor="}, "Раздел [shape1], ключ PenColor: недопустимое значение ''."},
         {{"image_h=1", "[image1]", "Type=EXTRACTED", "Image=b|x|f.dll"},
