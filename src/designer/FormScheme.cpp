@@ -42,11 +42,15 @@ bool IsUsableScheme(const QStringList& lines) {
     } catch (...) {
         return false;
     }
-    const QString font = values[7];
+    return IsUsableFontValue(values[7]);
+}
+
+bool IsUsableFontValue(const QString& font) {
     if (font == QLatin1String("[Default]"))
         return true;
     const QStringList items = font.split(u'|');
     // Every "|" ends an item; text after the last one is no item.
+    int n = 0;
     return items.size() >= 3 && TryStrToInt(items[1], n);
 }
 

@@ -14,5 +14,8 @@ const QStringList& BuiltInScheme();
 // order (case aside), whole-number Height, Left, Top and Width, a colour that converts
 // and a Font of "[Default]" or of two or more items with a whole-number size.
 bool IsUsableScheme(const QStringList& lines);
+// Whether a Font value of the designed window can be applied: "[Default]", or two or more
+// items each ended by "|" of which the second is a whole number.
+bool IsUsableFontValue(const QString& font);
 
 }  // namespace qx

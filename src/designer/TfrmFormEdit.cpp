@@ -230,6 +230,7 @@ void TfrmFormEdit::ClearDesignedControls() {
         }
         UnregisterDesignedControl(c);
         c->hide();
+        c->setObjectName(QString());  // its Name is free for the next design at once
         c->deleteLater();
     }
     list->clear();

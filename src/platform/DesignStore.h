@@ -23,6 +23,7 @@ public:
     bool SectionExists(const QString& section) const { return m_ini.SectionExists(section); }
     bool ValueExists(const QString& section, const QString& key) const { return m_ini.ValueExists(section, key); }
     void EraseSection(const QString& section) { m_ini.EraseSection(section); }
+    void EraseSections(const QStringList& sections) { m_ini.EraseSections(sections); }
 
     static QString Escape(const QString& value);
     static QString Unescape(const QString& stored);

@@ -586,9 +586,15 @@ QStringList IniSnapshot::ReadSection(const QString& section) const {
     return s ? s->keys : QStringList();
 }
 
-void IniFile::EraseSection(const QString& section) {
+void IniFile::EraseSection(const QString& section) { EraseSections({section}); }
+
+void IniFile::EraseSections(const QStringList& sections) {
+    if (sections.isEmpty())
+        return;
+    QSet<QString> names;
+    for (const QString& s : sections)
+        names.insert(QStringView(s).trimmed().toString().toCaseFolded());
     const Lines lines = Load(m_fileName, Purpose::Writing);
-    const QStringView sec = QStringView(section).trimmed();
     // Every occurrence goes, header and lines up to the next header, so the section is
     // gone afterwards; lines before the first header belong to no section and stay.
     Output out(lines);
@@ -597,7 +603,7 @@ void IniFile::EraseSection(const QString& section) {
     QStringView name;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (ParseHeader(lines[i], &name))
-            erasing = SameName(name, sec);
+            erasing = names.contains(name.toString().toCaseFolded());
         if (erasing)
             changed = true;
         else

@@ -51,6 +51,8 @@ public:
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& key) const;
     void EraseSection(const QString& section);
+    // Erases all these sections in one replacement of the file.
+    void EraseSections(const QStringList& sections);
     void DeleteKey(const QString& section, const QString& key);
 
 private:

@@ -57,7 +57,7 @@ void TfrmMain::GroupOpen() {
 void TfrmMain::nOpenClick(QObject*) {
     if (!OpenDialog->Execute(this) || OpenDialog->FileName().isEmpty())
         return;
-    if (!ConfirmDiscard(true, true))
+    if (!ConfirmDiscard(true, true) || !frmCodeEdit->ConfirmAddedPages())
         return;
     const QString f = OpenDialog->FileName();
     CloseAddedPages();
@@ -125,14 +125,14 @@ void TfrmMain::RecentFileClick(QObject* sender) {
             MessageDlg(QStringLiteral("Файл не найден"), QStringLiteral("Ошибка"), MsgIcon::Error, mbOK, this);
             return;
         }
-        if (!ConfirmDiscard(true, true))
+        if (!ConfirmDiscard(true, true, true))
             return;
         OpenPrjDlg->SetFileName(p);
         nOpenProjectClick(this);
         return;
     }
     const bool resource = e == QLatin1String(".RC");
-    if (!ConfirmDiscard(!resource, true))
+    if (!ConfirmDiscard(!resource, true) || !frmCodeEdit->ConfirmAddedPages())
         return;
     if (resource)
         frmCodeEdit->ResEdit->Lines().LoadFromFile(p);

@@ -321,6 +321,7 @@ QString TfrmCodeEdit::AddEditorPage(const QString& caption) {
     editor->OnClick = MainEdit->OnClick;
     editor->OnStatusChange = MainEdit->OnStatusChange;
     editor->OnDropFiles = MainEdit->OnDropFiles;
+    editor->OnReplaceText = MainEdit->OnReplaceText;
     ApplyOtherEditSettings(editor);
     PageControl->addTab(page, caption == QLatin1String("Default") ? QStringLiteral("Page") + num : caption);
     return editor->Name();
@@ -387,8 +388,33 @@ void TfrmCodeEdit::pNewPageClick(QObject*) {
     const QString name = AddEditorPage(QStringLiteral("Default"));
     if (auto* ed = qobject_cast<SynEdit*>(FindComponent(name))) {
         ed->Lines().LoadLines({});
-        ed->OnReplaceText = MainEdit->OnReplaceText;
     }
+}
+
+bool TfrmCodeEdit::ConfirmAddedPages(int first, int last) {
+    if (last < 0)
+        last = PageControl->count() - 1;
+    QList<SynEdit*> dropped;
+    for (int k = first; k <= last; ++k) {
+        SynEdit* editor = PageEditor(k);
+        const QString path = editor ? editor->property("filePath").toString() : QString();
+        if (path.isEmpty() || !editor->Modified())
+            continue;
+        const int answer = MessageDlg(QStringLiteral("Сохранить изменения в файле\n") + path + u'?',
+                                      QStringLiteral("Quarrix"), MsgIcon::Question, mbYes | mbNo | mbCancel, this);
+        if (answer == mrYes) {
+            if (!RunReported([&] { editor->Lines().SaveToFile(path); }))
+                return false;
+            editor->SetModified(false);
+        } else if (answer == mrNo) {
+            dropped.append(editor);
+        } else {
+            return false;
+        }
+    }
+    for (SynEdit* editor : dropped)
+        editor->SetModified(false);  // its changes go with the page
+    return true;
 }
 
 void TfrmCodeEdit::pDelPageClick(QObject*) {
@@ -397,6 +423,8 @@ void TfrmCodeEdit::pDelPageClick(QObject*) {
         MessageDlg(QStringLiteral("Невозможно закрыть эту страницу"), ApplicationTitle(), MsgIcon::Error, mbOK, this);
         return;
     }
+    if (!ConfirmAddedPages(k, k))
+        return;
     QWidget* page = PageControl->widget(k);
     PageControl->setCurrentIndex(k - 1);
     PageControl->removeTab(k);
@@ -404,6 +432,8 @@ void TfrmCodeEdit::pDelPageClick(QObject*) {
 }
 
 void TfrmCodeEdit::pDelAllPagsClick(QObject*) {
+    if (!ConfirmAddedPages())
+        return;
     while (PageControl->count() > 2) {
         QWidget* page = PageControl->widget(2);
         PageControl->removeTab(2);
@@ -569,7 +599,7 @@ void TfrmCodeEdit::WMDropFiles(const QStringList& files) {
     const QString p = files.first();
     const QString e = ExtractFileExt(p).toUpper();
     if (e == QLatin1String(".MASM") || e == QLatin1String(".QXB")) {
-        if (!frmMain->ConfirmDiscard(true, true))
+        if (!frmMain->ConfirmDiscard(true, true, true))
             return;
         frmMain->OpenPrjDlg->SetFileName(p);
         frmMain->nOpenProjectClick(frmMain);

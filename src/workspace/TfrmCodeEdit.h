@@ -53,6 +53,11 @@ public:
     // A component of this window by name (editors, pages, highlighters); nullptr if none.
     QObject* FindComponent(const QString& name) const;
     QString AddEditorPage(const QString& caption);
+    // Before added pages close: for each page from index first to last (-1: the last
+    // page) that holds a file (an editor's "filePath") and is modified, asks whether to
+    // save it. Yes writes it, No drops it, Cancel (or a write that failed) gives false and
+    // leaves every page as it was but those already written.
+    bool ConfirmAddedPages(int first = 2, int last = -1);
     bool EditorPageExists(const QString& caption) const;
     void SyncCodeEditCaption(const QString& text);
 

@@ -255,6 +255,7 @@ void TfrmMain::BuildHiddenComponents() {
     Timer->setInterval(500);
     TimAutoSave = new QTimer(this);
     TimAutoSave->setObjectName(QStringLiteral("TimAutoSave"));
+    connect(TimAutoSave, &QTimer::timeout, this, [this] { TimAutoSaveTimer(); });
 }
 
 QAction* TfrmMain::PaletteButton(const QString& name) const {
@@ -459,6 +460,16 @@ void TfrmMain::FormShow() {
     if (first && StartupFileKind == QLatin1String("masm"))
         LoadProject(StartupProjectPath);
     nApplyPropClick(this);
+    if (first) {
+        SetDesignBaseline();  // the design the program starts with counts as unchanged
+        // A window manager frames the design window after it was shown, which moves its
+        // outer edges: the start's design is taken again once that has happened, unless
+        // a command began, loaded or saved one since.
+        QTimer::singleShot(500, this, [this, atShow = m_designBaseline] {
+            if (m_designBaseline == atShow)
+                SetDesignBaseline();
+        });
+    }
 
     if (first) {
         if (!frmOptions->chRecent->isChecked()) {

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include <functional>
 #include <memory>
 
 #include "designer/DesignedControls.h"
@@ -63,7 +64,26 @@ public:
     void FormCloseQuery(bool& canClose) override;
 
     // Commands
-    void LoadProject(const QString& path);
+    // Reads and checks the project file, its source and rsrc.rc, then shows the project;
+    // false (with the error box, nothing changed) when it cannot be opened.
+    bool LoadProject(const QString& path);
+    // LoadProject with a step run once the files were read and checked, before anything
+    // changes (the open command asks for the added pages and empties the old design there).
+    // A beforeChange that gives false ends the load there, nothing changed.
+    bool LoadProject(const QString& path, const std::function<bool()>& beforeChange);
+    // Writes the source, rsrc.rc and the project file; false when a write failed (the
+    // standard error box was shown, the editors keep their Modified flags).
+    bool SaveProject(const QString& projectPath, const QString& sourcePath);
+    // The project file of the design as it stands, with filename set to fileValue.
+    QByteArray ComposeProjectFile(const QString& fileValue) const;
+    // Whether the project file a save would write now, filename aside, differs from the
+    // one last loaded, begun or saved.
+    bool DesignChanged() const;
+    void SetDesignBaseline();
+    // The save project command; false when nothing was saved.
+    bool SaveProjectCommand();
+    // The auto-save tick: the save command, unless a save or a modal dialog runs.
+    void TimAutoSaveTimer();
     void nOpenClick(QObject* sender);
     bool nSaveAsClick(QObject* sender);
     void nExitClick(QObject* sender);
@@ -185,13 +205,15 @@ public:
 
     // The save question of the close query: "Сохранить изменения в файле:\n<source>?".
     int AskSaveChanges();
-    // Asks when one of the named editors is modified; false when the caller must stop
-    // (Cancel, or Yes without a save).
-    bool ConfirmDiscard(bool mainEdit, bool resEdit);
+    // Asks when one of the named editors is modified, or (design) the design changed;
+    // false when the caller must stop (Cancel, or Yes without a save).
+    enum class SaveQuestion { Close, NewProject, NewCode };
+    bool ConfirmDiscard(bool mainEdit, bool resEdit, bool design = false,
+                        SaveQuestion question = SaveQuestion::Close);
 
     // Names of the commands still waiting for their work that were called, in order.
     QStringList PendingCalls;
-    // Paths LoadProject was called with, in order (the project loader records them).
+    // Paths LoadProject was called with, in order.
     QStringList LoadedProjects;
 
     // How many times nApplyPropClick ran and with which sender last (the apply step of the
@@ -215,6 +237,9 @@ private:
     void GroupOpen();
     void RunExport(int filterIndex);
     QHash<QString, QAction*> m_items;
+    QByteArray m_designBaseline;
+    QString m_openedProject;  // the last project opened, while it is the current one
+    bool m_saving = false;
     bool m_shownOnce = false;
 };
 

@@ -190,6 +190,13 @@ TEST_F(IniFileTest, EraseSectionAndDeleteKey) {
     EXPECT_FALSE(ini.ValueExists("Keep2", "k"));
 }
 
+TEST_F(IniFileTest, EraseSectionsTakesSeveralInOneWrite) {
+    SetContent("[a]\r\nx=1\r\n[B]\r\ny=2\r\n[c]\r\nz=3\r\n[A]\r\nw=4\r\n");
+    qx::IniFile ini(m_path);
+    ini.EraseSections({"A", "b", "missing"});
+    EXPECT_EQ(Content(), "[c]\r\nz=3\r\n");
+}
+
 TEST_F(IniFileTest, RefusesNamesThatWouldBreakTheFile) {
     SetContent("[S]\r\nk=old\r\n");
     qx::IniFile ini(m_path);

@@ -335,6 +335,8 @@ TEST_F(CodeEditTest, DroppedResourceScriptGoesToPageOneOnly) {
 TEST_F(CodeEditTest, DroppedProjectIsOpenedWithoutTheDialog) {
     frmCodeEdit->pNewPageClick(frmCodeEdit);
     const QString prj = WorkPath("p.QXB");
+    WriteFile(WorkPath("p.asm"), {"src"});
+    WriteFile(prj, {"[main]", "filename=p.asm", "version=1.2"});
     frmCodeEdit->WMDropFiles({prj});
     EXPECT_EQ(frmMain->LoadedProjects, QStringList{prj});
     EXPECT_EQ(frmMain->OpenPrjDlg->FileName(), prj);

@@ -207,7 +207,8 @@ TEST_F(FileCommandsTest, RecentProjects) {
     ASSERT_EQ(Boxes().size(), 1);
     EXPECT_EQ(Boxes()[0].text, QStringLiteral("Файл не найден"));
     EXPECT_TRUE(frmMain->LoadedProjects.isEmpty());
-    WriteFile(WorkPath("p.qxb"), {"[main]"});
+    WriteFile(WorkPath("p.asm"), {"src"});
+    WriteFile(WorkPath("p.qxb"), {"[main]", "filename=p.asm", "version=1.2"});
     frmMain->RecentFileClick(RecentItem(WorkPath("p.qxb")));
     EXPECT_EQ(frmMain->OpenPrjDlg->FileName(), WorkPath("p.qxb"));
     EXPECT_EQ(frmMain->LoadedProjects, QStringList{WorkPath("p.qxb")});
