@@ -1,5 +1,6 @@
 #include "generator/Regeneration.h"
 
+#include "generator/BlockSupport.h"
 #include "generator/Blocks.h"
 
 #include <QHash>
@@ -152,25 +153,6 @@ QList<LineRefresh> ButtonRefreshes(const DesignSnapshot& design) {
 }
 
 namespace {
-
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-
-// The first line equal to marker as a whole, case aside; -1.
-int IndexOfLine(const QStringList& lines, const QString& marker) {
-    for (int i = 0; i < lines.size(); ++i)
-        if (lines[i].compare(marker, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
-}
-
-void RecordMissing(QStringList* missing, const QString& marker) {
-    if (!missing)
-        return;
-    for (const QString& m : std::as_const(*missing))
-        if (m.compare(marker, Qt::CaseInsensitive) == 0)
-            return;
-    missing->append(marker);
-}
 
 const QString CaptionLabel = QStringLiteral("Caption");
 const QString SystemBackground = QStringLiteral("\tmov\t\twc.hbrBackground,COLOR_");
@@ -429,18 +411,23 @@ void RefreshWindowResources(QStringList& resources, const MainWindowDesign& w) {
 
 RegenerationResult Regenerate(const QStringList& source, const QStringList& resources,
                               const DesignSnapshot& design) {
-    RegenerationResult r{source, resources, {}};
+    RegenerationResult r;
+    r.source = source;
+    r.resources = resources;
     QStringList* missing = &r.missingMarkers;
     if (design.trayIconCreated)
         RefreshTrayIcon(r.source, design, missing);
-    r.source = RefreshLines(r.source, WindowedRefreshes(design), missing);
+    RefreshWindowedControls(r.source, design, missing);
     RefreshCommandBranches(r.source, design, missing);
     RefreshFileDialogs(r.source, design, missing);
     RefreshImages(r.source, r.resources, design, missing);
     RefreshShapesAndBevels(r.source, design, missing);
     RefreshMainWindow(r.source, design.window, missing);
     RefreshWindowResources(r.resources, design.window);
-    RefreshWindowFont(r.source, design, missing);
+    const WindowFontOutcome font = RefreshWindowFont(r.source, design, missing);
+    if (font.badValue)
+        r.badFont = design.formFont;
+    r.fontCodeKept = font.codeKept;
     return r;
 }
 
