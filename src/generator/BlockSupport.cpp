@@ -4,34 +4,31 @@
 
 namespace qx {
 
-namespace {
-
-int ControlCount(const ControlCounters& n, ControlKind kind) {
+int ControlCounters::*CounterOf(ControlKind kind) {
     switch (kind) {
-        case ControlKind::Button: return n.buttonCount;
-        case ControlKind::Label: return n.labelCount;
-        case ControlKind::Edit: return n.editCount;
-        case ControlKind::Memo: return n.memoCount;
-        case ControlKind::RichEdit: return n.richEditCount;
-        case ControlKind::CheckBox: return n.checkBoxCount;
-        case ControlKind::RadioButton: return n.radioButtonCount;
-        case ControlKind::ComboBox: return n.comboBoxCount;
-        case ControlKind::ListBox: return n.listBoxCount;
-        case ControlKind::GroupBox: return n.groupBoxCount;
-        case ControlKind::Image: return n.imageCount;
-        case ControlKind::OpenDialog: return n.openDialogCount;
-        case ControlKind::SaveDialog: return n.saveDialogCount;
-        case ControlKind::Shape: return n.shapeCount;
-        case ControlKind::Bevel: return n.bevelCount;
-        default: return 0;
+        case ControlKind::Button: return &ControlCounters::buttonCount;
+        case ControlKind::Label: return &ControlCounters::labelCount;
+        case ControlKind::Edit: return &ControlCounters::editCount;
+        case ControlKind::Memo: return &ControlCounters::memoCount;
+        case ControlKind::RichEdit: return &ControlCounters::richEditCount;
+        case ControlKind::CheckBox: return &ControlCounters::checkBoxCount;
+        case ControlKind::RadioButton: return &ControlCounters::radioButtonCount;
+        case ControlKind::ComboBox: return &ControlCounters::comboBoxCount;
+        case ControlKind::ListBox: return &ControlCounters::listBoxCount;
+        case ControlKind::GroupBox: return &ControlCounters::groupBoxCount;
+        case ControlKind::Image: return &ControlCounters::imageCount;
+        case ControlKind::OpenDialog: return &ControlCounters::openDialogCount;
+        case ControlKind::SaveDialog: return &ControlCounters::saveDialogCount;
+        case ControlKind::Shape: return &ControlCounters::shapeCount;
+        case ControlKind::Bevel: return &ControlCounters::bevelCount;
+        default: return nullptr;
     }
 }
 
-}  // namespace
-
 QList<const WindowedControlDesign*> FoundControls(const DesignSnapshot& design, ControlKind kind) {
     QList<const WindowedControlDesign*> found;
-    const int count = ControlCount(design.counters, kind);
+    const auto counter = CounterOf(kind);
+    const int count = counter ? design.counters.*counter : 0;
     if (count <= 0)
         return found;
     QHash<QString, const WindowedControlDesign*> byName;

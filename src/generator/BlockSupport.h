@@ -8,6 +8,9 @@
 
 namespace qx {
 
+// The creation counter of a kind (null for kinds without one, the tray icon).
+int ControlCounters::*CounterOf(ControlKind kind);
+
 // The designed controls "prefix" N of a kind, N = 1 .. the kind's counter, that exist
 // as controls of that kind, in the order of N. Names are matched without regard to case.
 QList<const WindowedControlDesign*> FoundControls(const DesignSnapshot& design, ControlKind kind);

@@ -428,6 +428,9 @@ RegenerationResult Regenerate(const QStringList& source, const QStringList& reso
     if (font.badValue)
         r.badFont = design.formFont;
     r.fontCodeKept = font.codeKept;
+    // An empty source has no markers to miss (its only lines can be a dialog's body).
+    if (source.isEmpty())
+        r.missingMarkers.clear();
     return r;
 }
 

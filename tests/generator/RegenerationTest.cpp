@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "support/GeneratorDesigns.h"
 #include "support/QtPrinters.h"
 
 #include "creation/CreationLines.h"
@@ -21,12 +22,7 @@ const QString Arial = QStringLiteral("Arial,10,[],0,clWindowText");
 // lines stay as the skeleton has them while these tests look at the buttons.
 DesignSnapshot ButtonsOnly() {
     DesignSnapshot design;
-    design.window.borderStyle = "WS_SIZEBOX";
-    design.window.position = "Designed";
-    design.window.left = 400;
-    design.window.top = 80;
-    design.window.width = 300;
-    design.window.height = 200;
+    design.window = SkeletonCreationWindow();
     return design;
 }
 
