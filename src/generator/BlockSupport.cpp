@@ -1,6 +1,5 @@
 #include "generator/BlockSupport.h"
 
-#include <QHash>
 
 namespace qx {
 
@@ -26,20 +25,27 @@ int ControlCounters::*CounterOf(ControlKind kind) {
 }
 
 QList<const WindowedControlDesign*> FoundControls(const DesignSnapshot& design, ControlKind kind) {
-    QList<const WindowedControlDesign*> found;
     const auto counter = CounterOf(kind);
     const int count = counter ? design.counters.*counter : 0;
     if (count <= 0)
-        return found;
-    QHash<QString, const WindowedControlDesign*> byName;
-    for (const WindowedControlDesign& control : design.controls)
-        byName.insert(control.name.toCaseFolded(), &control);
+        return {};
+    // The control named prefix N is the one whose Name is the prefix (case aside) and N
+    // written as N is written.
+    QList<const WindowedControlDesign*> byNumber(count + 1, nullptr);
     const QString prefix = KindPrefix(kind);
-    for (int n = 1; n <= count; ++n) {
-        const WindowedControlDesign* c = byName.value((prefix + QString::number(n)).toCaseFolded());
-        if (c && c->kind == kind)
-            found.append(c);
+    for (const WindowedControlDesign& c : design.controls) {
+        if (c.kind != kind || !c.name.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        const QStringView digits = QStringView(c.name).mid(prefix.size());
+        bool ok = false;
+        const int n = digits.toInt(&ok);
+        if (ok && n >= 1 && n <= count && digits == QString::number(n) && !byNumber[n])
+            byNumber[n] = &c;
     }
+    QList<const WindowedControlDesign*> found;
+    for (const WindowedControlDesign* c : std::as_const(byNumber))
+        if (c)
+            found.append(c);
     return found;
 }
 

@@ -29,13 +29,18 @@ void RefreshCommandBranches(QStringList& source, const DesignSnapshot& design, Q
     if (source.isEmpty() || buttons.isEmpty())
         return;
 
-    // What the sub-branches test for, gathered in one sweep: which lines exist, and where
-    // the DefWindowProc line stands.
+    // What the sub-branches test for, gathered in one sweep: which of their heads and the
+    // scaffold line exist, and where the DefWindowProc line stands.
+    QSet<qsizetype> lengths = {ScaffoldLine.size()};
+    for (const WindowedControlDesign* button : buttons)
+        lengths.insert(CommandBranchHead(button->name).size());
     QSet<QString> present;
     int defWindowProc = -1;
     for (int i = 0; i < source.size(); ++i) {
-        present.insert(source[i].toCaseFolded());
-        if (defWindowProc < 0 && SameLine(source[i], Marker::DefWindowProc))
+        const QString& line = source[i];
+        if (lengths.contains(line.size()))
+            present.insert(line.toCaseFolded());
+        if (defWindowProc < 0 && line.size() == Marker::DefWindowProc.size() && SameLine(line, Marker::DefWindowProc))
             defWindowProc = i;
     }
     // The branches go above the line before DefWindowProc, so that line must exist.

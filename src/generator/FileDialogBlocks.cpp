@@ -9,6 +9,7 @@
 #include "generator/Blocks.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <array>
 
@@ -67,6 +68,8 @@ QStringList RefreshDataLines(const QStringList& source, const QList<DataStep>& s
     for (const DataStep& step : steps)
         markerAt.insert(step.marker.toCaseFolded(), LineChain::None);
     for (int i = 0; i < source.size(); ++i) {
+        if (source[i].size() != Marker::Data.size() && source[i].size() != Marker::DataUninit.size())
+            continue;
         const auto it = markerAt.find(source[i].toCaseFolded());
         if (it != markerAt.end() && *it == LineChain::None)
             *it = i;
@@ -94,7 +97,7 @@ QStringList RefreshDataLines(const QStringList& source, const QList<DataStep>& s
         for (const qsizetype length : std::as_const(lengths)) {
             if (length > source[i].size())
                 continue;
-            const auto it = firstStep.constFind(source[i].left(length));
+            const auto it = firstStep.constFind(QString::fromRawData(source[i].constData(), length));
             if (it == firstStep.constEnd() || (taker >= 0 && *it > taker))
                 continue;
             if (!steps[*it].wholeWord || ContainsWholeWord(steps[*it].prefix, source[i]))
@@ -188,7 +191,11 @@ QStringList RefreshBodies(const QStringList& source, const QList<const WindowedC
     // dialogs name, and the WM_CREATE marker, each found in one sweep.
     QList<std::array<QStringList, 2>> bodies;
     QHash<QString, QList<int>> occurrences;  // folded line -> lines equal to it, in order
-    auto want = [&](const QString& line) { occurrences.insert(line.toCaseFolded(), {}); };
+    QSet<qsizetype> lengths;
+    auto want = [&](const QString& line) {
+        occurrences.insert(line.toCaseFolded(), {});
+        lengths.insert(line.size());
+    };
     for (const WindowedControlDesign* d : dialogs) {
         bodies.append({Body(*d, WmCreateIndent), Body(*d, ButtonIndent)});
         want(bodies.last()[0][0]);
@@ -200,6 +207,8 @@ QStringList RefreshBodies(const QStringList& source, const QList<const WindowedC
     }
     want(Marker::WmCreate);
     for (int i = 0; i < source.size(); ++i) {
+        if (!lengths.contains(source[i].size()))
+            continue;
         const auto it = occurrences.find(source[i].toCaseFolded());
         if (it != occurrences.end())
             it->append(i);

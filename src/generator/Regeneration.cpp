@@ -22,6 +22,11 @@ const QString Quote = QStringLiteral("\"");
 // Markers are found the way the line list's index-of finds them: whole line, case aside.
 QString MarkerKey(const QString& line) { return line.toCaseFolded(); }
 
+// The length of a line's first `length` characters with the first and the last of them.
+quint64 Shape(const QString& line, qsizetype length) {
+    return quint64(length) << 32 | quint64(line.front().unicode()) << 16 | line.at(length - 1).unicode();
+}
+
 }  // namespace
 
 QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& steps,
@@ -48,15 +53,27 @@ QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& st
 
     // Steps without their marker change nothing; the others are filed by prefix.
     QList<int> anchor(steps.size(), -1);
-    QHash<QString, QList<int>> stepsByPrefix;
-    QList<qsizetype> prefixLengths;
+    // The steps with a prefix: the last of them, and the last without the whole-word test.
+    struct Filed {
+        int last;
+        int lastWithoutWordTest;
+    };
+    QHash<QString, Filed> stepsByPrefix;
+    // A cheap first test: the prefixes' lengths by their first character, and the length
+    // with the first and last character of each prefix.
+    QHash<char16_t, QList<qsizetype>> prefixLengths;
+    QSet<quint64> shapes;
     QSet<QString> recorded;
     if (missingMarkers)
         for (const QString& m : std::as_const(*missingMarkers))
             recorded.insert(MarkerKey(m));
+    QHash<QString, int> anchorOf;  // by the marker as the steps spell it
     for (int s = 0; s < steps.size(); ++s) {
         const LineRefresh& step = steps[s];
-        anchor[s] = markerAt.value(MarkerKey(step.marker), -1);
+        auto known = anchorOf.constFind(step.marker);
+        if (known == anchorOf.constEnd())
+            known = anchorOf.insert(step.marker, markerAt.value(MarkerKey(step.marker), -1));
+        anchor[s] = *known;
         if (anchor[s] < 0) {
             if (missingMarkers && !recorded.contains(MarkerKey(step.marker))) {
                 recorded.insert(MarkerKey(step.marker));
@@ -66,25 +83,45 @@ QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& st
         }
         if (step.prefix.isEmpty())
             continue;
-        QList<int>& filed = stepsByPrefix[step.prefix];
-        if (filed.isEmpty())
-            prefixLengths.append(step.prefix.size());
-        filed.append(s);
+        const auto filed = stepsByPrefix.find(step.prefix);
+        if (filed == stepsByPrefix.end()) {
+            prefixLengths[step.prefix.front().unicode()].append(step.prefix.size());
+            shapes.insert(Shape(step.prefix, step.prefix.size()));
+            stepsByPrefix.insert(step.prefix, {s, step.wholeWord ? -1 : s});
+        } else {
+            filed->last = s;
+            if (!step.wholeWord)
+                filed->lastWithoutWordTest = s;
+        }
     }
-    std::sort(prefixLengths.begin(), prefixLengths.end());
-    prefixLengths.erase(std::unique(prefixLengths.begin(), prefixLengths.end()), prefixLengths.end());
+    for (QList<qsizetype>& lengths : prefixLengths) {
+        std::sort(lengths.begin(), lengths.end());
+        lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    }
 
     // True when a step after `after` takes line for one of its old lines.
     auto takenLater = [&](const QString& line, int after) {
-        for (const qsizetype length : std::as_const(prefixLengths)) {
+        if (line.isEmpty())
+            return false;
+        const auto lead = prefixLengths.constFind(line.front().unicode());
+        if (lead == prefixLengths.constEnd())
+            return false;
+        for (const qsizetype length : *lead) {
             if (length > line.size())
                 break;
-            const auto it = stepsByPrefix.constFind(line.left(length));
+            if (!shapes.contains(Shape(line, length)))
+                continue;
+            // The line's leading characters as a key, without a copy.
+            const auto it = stepsByPrefix.constFind(QString::fromRawData(line.constData(), length));
             if (it == stepsByPrefix.constEnd())
                 continue;
-            for (const int s : *it)
-                if (s > after && (!steps[s].wholeWord || ContainsWholeWord(steps[s].prefix, line)))
-                    return true;
+            // The prefix stands at the line's start, so it is a whole word there when no
+            // word character follows; else a later occurrence may be one.
+            if (it->lastWithoutWordTest > after)
+                return true;
+            const bool wordAtStart = length == line.size() || !IsWordChar(line.at(length));
+            if (it->last > after && (wordAtStart || ContainsWholeWord(it.key(), line)))
+                return true;
         }
         return false;
     };

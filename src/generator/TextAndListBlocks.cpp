@@ -64,33 +64,46 @@ QString CaptionData(const WindowedControlDesign& c) {
     return items.join(u',');
 }
 
+// The pieces joined into one line, made in one go.
+QString Join(std::initializer_list<QStringView> pieces) {
+    qsizetype size = 0;
+    for (const QStringView piece : pieces)
+        size += piece.size();
+    QString line;
+    line.reserve(size);
+    for (const QStringView piece : pieces)
+        line.append(piece);
+    return line;
+}
+
 void AppendControlSteps(QList<LineRefresh>& steps, const WindowedControlDesign& c, const KindForm& form,
                         const DesignSnapshot& design) {
     const QString& name = c.name;
+    const QString tabs(form.dataTabs, u'\t');
     const QString id = name + QStringLiteral("ID");
     steps.append({id, true, Marker::Const,
-                  id + QString(form.equateTabs, u'\t') + QStringLiteral("equ ") + QString::number(c.tag)});
+                  Join({id, QString(form.equateTabs, u'\t'), u"equ ", QString::number(c.tag)})});
 
     const QString handle = QStringLiteral("hwnd") + name;
-    steps.append({handle, true, Marker::DataUninit, handle + QString(form.dataTabs, u'\t') + QStringLiteral("HWND ?")});
+    steps.append({handle, true, Marker::DataUninit, Join({handle, tabs, u"HWND ?"})});
 
     const QString text = QStringLiteral("Text") + name;
-    steps.append({text, true, Marker::Data, text + QString(form.dataTabs, u'\t') + QStringLiteral("db ") + CaptionData(c)});
+    steps.append({text, true, Marker::Data, Join({text, tabs, u"db ", CaptionData(c)})});
 
-    const QString font = QStringLiteral("\t\tinvoke\tSendMessage,hwnd") + name + QStringLiteral(",WM_SETFONT,hFontN,1");
+    const QString font = Join({u"\t\tinvoke\tSendMessage,hwnd", name, u",WM_SETFONT,hFontN,1"});
     steps.append({font, true, Marker::WmCreate,
                   design.formFont != QStringLiteral("[Default]") ? std::optional<QString>(font) : std::nullopt});
 
-    const QString store = QStringLiteral("\t\tmov\t\thwnd") + name + QStringLiteral(",eax");
+    const QString store = Join({u"\t\tmov\t\thwnd", name, u",eax"});
     steps.append({store, true, Marker::WmCreate, store});
 
     const QString create = QString::fromLatin1(form.head) + name;
     const QString height = c.kind == ControlKind::ComboBox ? c.storeHeight : QString::number(c.height);
+    const QString suffix = QString::fromLatin1(c.visible == QStringLiteral("True") ? form.shown : form.hidden);
     steps.append({create, true, Marker::WmCreate,
-                  create + u',' + design.styles.*form.style +
-                      QString::fromLatin1(c.visible == QStringLiteral("True") ? form.shown : form.hidden) +
-                      QString::number(c.left) + u',' + QString::number(c.top) + u',' + QString::number(c.width) +
-                      u',' + height + QStringLiteral(",hWnd,") + name + QStringLiteral("ID,hInstance,0")});
+                  Join({create, u",", design.styles.*form.style, suffix, QString::number(c.left), u",",
+                        QString::number(c.top), u",", QString::number(c.width), u",", height, u",hWnd,", name,
+                        u"ID,hInstance,0"})});
 }
 
 // The nine kinds' steps; a library line is put under the WM_CREATE marker right after the

@@ -1,5 +1,7 @@
 #include "workspace/SourceSkeleton.h"
 
+#include <QStringMatcher>
+
 namespace qx {
 
 const QStringList& SourceSkeleton() {
@@ -134,7 +136,8 @@ bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 bool ContainsWord(const QString& text, const QString& word, Qt::CaseSensitivity cs) {
     if (word.isEmpty())
         return false;
-    for (qsizetype at = text.indexOf(word, 0, cs); at >= 0; at = text.indexOf(word, at + 1, cs)) {
+    const QStringMatcher matcher(word, cs);
+    for (qsizetype at = matcher.indexIn(text, 0); at >= 0; at = matcher.indexIn(text, at + 1)) {
         const qsizetype end = at + word.size();
         const bool startOk = at == 0 || !IsWordChar(text.at(at - 1));
         const bool endOk = end >= text.size() || !IsWordChar(text.at(end));
