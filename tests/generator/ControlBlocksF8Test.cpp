@@ -292,5 +292,34 @@ TEST_F(ControlBlocksF8, AFontValueThatIsNoFontStopsTheRunBeforeAnyLineChanges) {
     EXPECT_EQ(Boxes()[0].text, QStringLiteral("Неверное значение шрифта: Arial|x|"));
 }
 
+TEST_F(ControlBlocksF8, DeletingADialogTakesTheBodyF8Wrote) {
+    MakeDesign();
+    PressF8();
+    ASSERT_GE(At("\t\tinvoke\tGetOpenFileName,ADDR opendlg1STR"), 0);
+    SelectInList("opendlg1");
+    frmMain->pShowCtrlClick(frmMain);
+    frmMain->pDeleteClick(frmMain);
+    Pump();
+    for (const QString& line : Lines())
+        EXPECT_FALSE(line.contains(QLatin1String("opendlg1"))) << line.toStdString();
+    EXPECT_EQ(At("\t\tinvoke\tRtlZeroMemory,offset buffer,512"), -1);
+}
+
+TEST_F(ControlBlocksF8, RichEditsListsAndGroupsMadeByTheUser) {
+    for (const char* item : {"nCrRichEdit", "nCrRadioButton", "nCrRichEdit", "nCrListBox", "nCrGroupBox"})
+        Menu(item);
+    Sheet()->SetStrings({});
+    PressF8();
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_EQ(Lines().count("invoke LoadLibrary,ADDR RichEditLib"), 1);
+    const int lib = At("invoke LoadLibrary,ADDR RichEditLib");
+    EXPECT_EQ(Lines().value(lib - 1), QStringLiteral("\t\tmov\t\thwndradiobtn1,eax"));
+    EXPECT_TRUE(Lines().value(lib + 1).startsWith("invoke CreateWindowEx,0,ADDR ReditClName,ADDR Textrichedit2,"));
+    EXPECT_EQ(Under(".data", 5), (QStringList{"Textgroupbox1\tdb \"GroupBox1\",0", "Textlistbox1\tdb 0,0",
+                                               "Textradiobtn1\tdb \"RadioButton1\",0", "Textrichedit2\tdb \"RichEdit2\",0",
+                                               "Textrichedit1\tdb \"RichEdit1\",0"}));
+    ExpectSecondRunChangesNothing();
+}
+
 }  // namespace
 }  // namespace qx::test
