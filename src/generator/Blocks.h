@@ -15,15 +15,13 @@ namespace qx {
 // minimise and tray-message bodies.
 void RefreshTrayIcon(QStringList& source, const DesignSnapshot& design, QStringList* missingMarkers);
 
-// Blocks 2-11 as line refreshes, in the run's order: the push buttons, then the static
-// texts, edits, memos, rich edits, check boxes, radio buttons, combo boxes, list boxes
-// and group boxes.
-QList<LineRefresh> WindowedRefreshes(const DesignSnapshot& design);
-// The nine kinds after the push buttons.
+// The refreshes of the nine kinds after the push buttons, in the run's order.
 QList<LineRefresh> OtherWindowedRefreshes(const DesignSnapshot& design);
-// Blocks 2-11 on the source: the refreshes of WindowedRefreshes, with the rich edits'
-// "invoke LoadLibrary,ADDR RichEditLib" moved after each rich edit so that it ends
-// directly under the WM_CREATE marker, above the rich edits' lines.
+// Blocks 2-11 on the source, in the run's order: the push buttons' refreshes, then those of
+// the static texts, edits, memos, rich edits, check boxes, radio buttons, combo boxes,
+// list boxes and group boxes, with the rich edits' "invoke LoadLibrary,ADDR RichEditLib"
+// moved after each rich edit so that it ends directly under the WM_CREATE marker, above
+// the rich edits' lines.
 void RefreshWindowedControls(QStringList& source, const DesignSnapshot& design, QStringList* missingMarkers);
 // A memo's or rich edit's text as its line list: "\r\n", "\n" or "\r" end a line, and a
 // line break at the very end starts no further line.

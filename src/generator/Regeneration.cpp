@@ -485,12 +485,6 @@ QStringList RegenerateResources(const QStringList& resources, const DesignSnapsh
     return Regenerate({}, resources, design).resources;
 }
 
-QList<LineRefresh> WindowedRefreshes(const DesignSnapshot& design) {
-    QList<LineRefresh> steps = ButtonRefreshes(design);
-    steps += OtherWindowedRefreshes(design);
-    return steps;
-}
-
 QString MissingMarkersWarning(const QStringList& missingMarkers) {
     if (missingMarkers.isEmpty())
         return {};
