@@ -694,7 +694,8 @@ void RegenerateTeardown(const benchmark::State& state) {
 // Every designed control moves by one pixel before each F8, so every creation call
 // changes and is committed; returns the mean time of one F8, or a negative time when a
 // box was shown or the last control's new place is not in the source.
-double TimeMovedRegenerations(benchmark::State& state, const QString& last) {
+// `height` is the height the last control's creation call carries (none: its own).
+double TimeMovedRegenerations(benchmark::State& state, const QString& last, const QString& height = {}) {
     const QList<QWidget*> controls = qx::frmFormEdit->DesignedControls();
     int step = 1;
     double ours = 0;
@@ -712,11 +713,14 @@ double TimeMovedRegenerations(benchmark::State& state, const QString& last) {
     if (BoxShown(state))
         return -1;
     const QWidget* moved = qx::frmFormEdit->FindDesignedControl(last);
-    const QString place = QStringLiteral(",%1,%2,%3,").arg(moved->x()).arg(moved->y()).arg(moved->width());
-    const QString id = QStringLiteral(",hWnd,") + last + QStringLiteral("ID,");
+    const QString call = QStringLiteral(",%1,%2,%3,%4,hWnd,%5ID,")
+                             .arg(moved->x())
+                             .arg(moved->y())
+                             .arg(moved->width())
+                             .arg(height.isEmpty() ? QString::number(moved->height()) : height, last);
     bool found = false;
     for (const QString& line : qx::frmCodeEdit->MainEdit->Lines().ToStringList())
-        found = found || (line.contains(place) && line.contains(id));
+        found = found || line.contains(call);
     if (!found) {
         state.SkipWithError("the moved controls did not reach the source");
         return -1;
@@ -769,7 +773,8 @@ void MixedTeardown(const benchmark::State& state) {
 }
 
 void BM_RegenerateMixed(benchmark::State& state) {
-    const double per = TimeMovedRegenerations(state, QStringLiteral("combobox%1").arg(qx::ComboBoxCount));
+    const double per = TimeMovedRegenerations(state, QStringLiteral("combobox%1").arg(qx::ComboBoxCount),
+                                              QStringLiteral("64"));
     if (per > 0)
         g_summary.samples["mixed/" + std::to_string(state.range(0))].push_back({per, per});
 }
