@@ -6,6 +6,7 @@
 #include "app/MainUnit.h"
 #include "designer/TfrmFormEdit.h"
 #include "designer/TfrmObjInspector.h"
+#include "settings/TfrmOptions.h"
 #include "platform/SynEdit.h"
 #include "platform/ValueListEditor.h"
 #include "support/DesignFixture.h"
@@ -290,6 +291,26 @@ TEST_F(ControlBlocksF8, AFontValueThatIsNoFontStopsTheRunBeforeAnyLineChanges) {
     EXPECT_EQ(Lines(), before);
     ASSERT_EQ(Boxes().size(), 1);
     EXPECT_EQ(Boxes()[0].text, QStringLiteral("Неверное значение шрифта: Arial|x|"));
+}
+
+TEST_F(ControlBlocksF8, TheOptionsStylesReachTheCreationCalls) {
+    MakeDesign();
+    frmOptions->edStatic->setText("WS_CHILD or SS_CENTER");
+    frmOptions->edMemo->setText("WS_CHILD or ES_MULTILINE or WS_VSCROLL");
+    frmOptions->edComboBox->setText("WS_CHILD or CBS_DROPDOWN");
+    ProjectIni->WriteString("checkbox1", "Visible", "False");
+    PressF8();
+    const QStringList lines = Lines();
+    auto callOf = [&](const QString& name) {
+        for (const QString& line : lines)
+            if (line.startsWith("invoke CreateWindowEx,") && line.contains("ADDR Text" + name + ","))
+                return line;
+        return QString();
+    };
+    EXPECT_TRUE(callOf("label1").contains(",ADDR Textlabel1,WS_CHILD or SS_CENTER or WS_VISIBLE,8,40,"));
+    EXPECT_TRUE(callOf("memo1").contains(",ADDR Textmemo1,WS_CHILD or ES_MULTILINE or WS_VSCROLL or WS_VISIBLE,"));
+    EXPECT_TRUE(callOf("combobox1").contains(",ADDR Textcombobox1,WS_CHILD or CBS_DROPDOWN or WS_VISIBLE,8,192,145,64,"));
+    EXPECT_TRUE(callOf("checkbox1").contains(",ADDR Textcheckbox1,WS_CHILD or BS_AUTOCHECKBOX,8,168,"));
 }
 
 TEST_F(ControlBlocksF8, DeletingADialogTakesTheBodyF8Wrote) {
