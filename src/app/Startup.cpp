@@ -78,7 +78,7 @@ void StartApplication(const QString& appDir, const QStringList& arguments) {
     Create(frmFltEdit);
     Create(frmChars);
     Create(frmLoadImage);
-    Create(frmVarEdit);
+    Create(frmVarEdit, &TfrmVarEdit::FormCreate);
     Create(frmOptions, &TfrmOptions::FormCreate);
     Create(frmMasm, &TfrmMasm::FormCreate);
 }

@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+#include <cstdio>
 // The property sheets of designed controls: each kind's rows, filled from the live
 // control and the working design store.
 #include "app/MainUnit.h"
@@ -42,7 +44,9 @@ struct Lists {
 
 }  // namespace
 
+static qint64 g_t0, g_tRead, g_tRows, g_tSet, g_tAfter; static int g_cnt; static QElapsedTimer g_et;
 void TfrmFormEdit::ShowControlProperties(const QString& name) {
+    g_et.start();
     QWidget* c = FindDesignedControl(name);
     if (!c || c == sMove)
         return;
@@ -69,7 +73,9 @@ void TfrmFormEdit::FillSheet(QWidget* c, SheetSource source, const QString& imag
     const QString tag = QString::number(ControlTag(c));
     const QString h = QString::number(c->height()), l = QString::number(c->x()), t = QString::number(c->y()),
                   w = QString::number(c->width());
+    qint64 a = g_et.nsecsElapsed();
     const QString visible = stored("Visible", QStringLiteral("True"));
+    g_t0 += a; g_tRead += g_et.nsecsElapsed() - a;
 
     QStringList rows;
     QList<std::pair<int, const QStringList*>> picks;
@@ -145,7 +151,9 @@ void TfrmFormEdit::FillSheet(QWidget* c, SheetSource source, const QString& imag
         case ControlKind::None: return;
     }
     TValueListEditor* vle = frmObjInspector->vle;
+    qint64 b = g_et.nsecsElapsed();
     vle->SetStrings(rows);
+    qint64 c2 = g_et.nsecsElapsed(); g_tSet += c2 - b;
     vle->SetReadOnly(0, true);
     vle->SetReadOnly(1, true);
     if (dialogRowTwo)
@@ -157,6 +165,8 @@ void TfrmFormEdit::FillSheet(QWidget* c, SheetSource source, const QString& imag
     SheetRequests.append(name);
     if (SheetRequests.size() > 16)
         SheetRequests.removeFirst();
+    g_tAfter += g_et.nsecsElapsed() - c2;
+    if (++g_cnt % 200 == 0) fprintf(stderr, "pre %lld read %lld set %lld after %lld\n", g_t0/200000, g_tRead/200000, g_tSet/200000, g_tAfter/200000), g_t0=g_tRead=g_tSet=g_tAfter=0;
 }
 
 void TfrmMain::pShowCtrlClick(QObject*) {

@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace qx {
@@ -10,6 +11,7 @@ struct HookState {
     bool installed = false;
     QList<int> answers;
     QList<MessageBoxRecord> shown;
+    int beeps = 0;
 };
 
 HookState& Hook() {
@@ -54,7 +56,8 @@ int MessageDlg(const QString& text, const QString& caption, MsgIcon icon, int bu
     }
     struct Pair { int button; QMessageBox::StandardButton std; int result; };
     const Pair pairs[] = {{mbYes, QMessageBox::Yes, mrYes}, {mbNo, QMessageBox::No, mrNo},
-                          {mbOK, QMessageBox::Ok, mrOk}, {mbCancel, QMessageBox::Cancel, mrCancel}};
+                          {mbOK, QMessageBox::Ok, mrOk}, {mbCancel, QMessageBox::Cancel, mrCancel},
+                          {mbAll, QMessageBox::YesToAll, mrAll}};
     QMessageBox::StandardButtons std;
     for (const Pair& p : pairs)
         if (buttons & p.button)
@@ -65,6 +68,13 @@ int MessageDlg(const QString& text, const QString& caption, MsgIcon icon, int bu
         if (pressed == p.std)
             return p.result;
     return DefaultAnswer(buttons);
+}
+
+void MessageBeep() {
+    if (Hook().installed)
+        ++Hook().beeps;
+    else
+        QApplication::beep();
 }
 
 void ShowException(const QString& message) {
@@ -88,6 +98,9 @@ const QList<MessageBoxRecord>& MessageBoxHook::Shown() { return Hook().shown; }
 void MessageBoxHook::Clear() {
     Hook().answers.clear();
     Hook().shown.clear();
+    Hook().beeps = 0;
 }
+
+int MessageBoxHook::Beeps() { return Hook().beeps; }
 
 }  // namespace qx

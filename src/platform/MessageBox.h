@@ -10,12 +10,14 @@ namespace qx {
 
 enum class MsgIcon { None, Error, Warning, Information, Question };
 
-enum MsgButton : int { mbOK = 1, mbCancel = 2, mbYes = 4, mbNo = 8 };
-enum MsgResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+enum MsgButton : int { mbOK = 1, mbCancel = 2, mbYes = 4, mbNo = 8, mbAll = 16 };
+enum MsgResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7, mrAll = 8 };
 
 // Shows a box with the given buttons (an "or" of MsgButton) and returns the button pressed.
 int MessageDlg(const QString& text, const QString& caption, MsgIcon icon, int buttons,
                QWidget* owner = nullptr);
+// The system's warning beep (counted instead while the test hook is installed).
+void MessageBeep();
 // The standard exception box: the application title as caption, an error icon, OK.
 void ShowException(const QString& message);
 
@@ -41,6 +43,8 @@ public:
     static void Answer(int result);
     static const QList<MessageBoxRecord>& Shown();
     static void Clear();
+    // Beeps sounded while installed.
+    static int Beeps();
 };
 
 }  // namespace qx

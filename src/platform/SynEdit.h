@@ -34,6 +34,9 @@ enum SynEditorOption : unsigned {
 };
 using SynEditorOptions = unsigned;
 
+// The reply of the replace prompt, asked before each replacement while ssoPrompt is set.
+enum SynReplaceAction { raCancel, raSkip, raReplace, raReplaceAll };
+
 enum class GutterBorderStyle { Middle, None, Right };
 enum class ScrollStyle { None, Horizontal, Vertical, Both };
 
@@ -182,6 +185,11 @@ public:
     std::function<void(SynEdit*)> OnChange;
     std::function<void(SynEdit*)> OnStatusChange;
     std::function<void(SynEdit*)> OnClick;
+    // The replace prompt: the search text, the replacement, the hit's 1-based line and
+    // column; the handler sets the reply (raCancel when it leaves it).
+    std::function<void(SynEdit*, const QString& search, const QString& replace, int line, int column,
+                       SynReplaceAction& action)>
+        OnReplaceText;
     // Paths of files dropped on the editor; they are never inserted as text.
     std::function<void(const QStringList&)> OnDropFiles;
 

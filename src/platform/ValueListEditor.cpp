@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -301,9 +302,7 @@ void TValueListEditor::BuildEditor() {
     QWidget* box = nullptr;
     QHBoxLayout* layout = nullptr;
     if (plain) {
-        m_line = new QLineEdit;
-        m_line->setFrame(false);
-        m_line->setAutoFillBackground(true);
+        m_line = TakeLineEditor();
         m_line->setText(value);
         m_line->setReadOnly(info.readOnly);
         m_line->installEventFilter(this);
@@ -367,6 +366,32 @@ void TValueListEditor::BuildEditor() {
     m_editorRow = row;
     m_grid->setIndexWidget(m_grid->model()->index(row, kValueCol), box);
     m_grid->setFocusProxy(focusTarget);
+}
+
+QLineEdit* TValueListEditor::NewLineEditor() {
+    auto* line = new QLineEdit(m_grid->viewport());
+    line->hide();
+    line->setFrame(false);
+    line->setAutoFillBackground(true);
+    return line;
+}
+
+QLineEdit* TValueListEditor::TakeLineEditor() {
+    QLineEdit* line = m_spareLine ? m_spareLine.data() : NewLineEditor();
+    m_spareLine = nullptr;
+    PrepareSpareLineEditor();
+    return line;
+}
+
+void TValueListEditor::PrepareSpareLineEditor() {
+    if (m_spareScheduled)
+        return;
+    m_spareScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_spareScheduled = false;
+        if (!m_spareLine)
+            m_spareLine = NewLineEditor();
+    });
 }
 
 void TValueListEditor::TearDownEditor() {

@@ -120,6 +120,12 @@ private:
     bool FocusInEditor() const;
     bool Owns(const QWidget* w) const;
     void FocusChanged(QWidget* now);
+    // A plain row's line editor: the one made ahead while the application was idle, or
+    // a new one. Making a line editor costs about as much as reading a small design
+    // store, so the next one is made after the sheet is shown, not while it is filled.
+    QLineEdit* TakeLineEditor();
+    QLineEdit* NewLineEditor();
+    void PrepareSpareLineEditor();
 
     Table* m_grid = nullptr;
     std::vector<RowInfo> m_rows;
@@ -131,6 +137,8 @@ private:
     int m_editorRow = -1;
     int m_editorGeneration = 0;
     std::vector<QMetaObject::Connection> m_editorConnections;
+    QPointer<QLineEdit> m_spareLine;  // hidden until taken
+    bool m_spareScheduled = false;
 
     int m_rowHeight = 18;
     bool m_updating = false;  // rows being replaced: no row-change handling

@@ -2,6 +2,8 @@
 // components are matched against the disk without regard to case.
 #include "platform/WinPath.h"
 
+#include "platform/Process.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,6 +103,8 @@ bool DeleteFile(const QString& path) {
     const QFileInfo info(native);
     if (info.isDir() && !info.isSymLink())
         return false;
+    if (ProgramFileInUse(native))
+        return false;  // the file of a program that still runs stays, as on Windows
     return QFile::remove(native);
 }
 

@@ -13,7 +13,8 @@ QString NativePath(const QString& path);
 // File tests through NativePath.
 bool FileExists(const QString& path);       // an existing regular file
 bool DirectoryExists(const QString& path);  // an existing folder
-// Deletes a file; false when it could not be deleted (or did not exist).
+// Deletes a file; false when it could not be deleted (or did not exist). The file of a
+// program started here that still runs cannot be deleted.
 bool DeleteFile(const QString& path);
 
 // The parts of a path, accepting both separators.

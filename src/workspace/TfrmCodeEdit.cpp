@@ -21,6 +21,7 @@
 #include "workspace/StatusText.h"
 #include "settings/TfrmOptions.h"
 #include "workspace/SourceSkeleton.h"
+#include "workspace/TextToolCommands.h"
 #include "workspace/TfrmMain.h"
 
 namespace qx {
@@ -159,6 +160,7 @@ TfrmCodeEdit::TfrmCodeEdit() : TForm(QStringLiteral("frmCodeEdit")) {
     AddSubMenu(PopupMenu2, "nAddChRE", QStringLiteral("Добавление и сдвиг"));
     AddSubMenu(PopupMenu2, "nDelChRE", QStringLiteral("Удаление и сдвиг"));
     AddSubMenu(PopupMenu2, "nCommentsRE", QStringLiteral("Комментарии"));
+    AddEditorPopupItems(this);
 
     PopupMenu4 = new QMenu(this);
     PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
@@ -188,6 +190,11 @@ TfrmCodeEdit::TfrmCodeEdit() : TForm(QStringLiteral("frmCodeEdit")) {
     MainEdit->OnChange = [this](SynEdit* s) { MainEditChange(s); };
     MainEdit->OnStatusChange = [this](SynEdit* s) { MainEditStatusChange(s); };
     ResEdit->OnStatusChange = [this](SynEdit* s) { MainEditStatusChange(s); };
+    for (SynEdit* ed : {MainEdit, ResEdit})
+        ed->OnReplaceText = [this](SynEdit* s, const QString& search, const QString& replace, int line, int column,
+                                   SynReplaceAction& action) {
+            MainEditReplaceText(s, search, replace, line, column, action);
+        };
     for (SynEdit* ed : {MainEdit, ResEdit})
         ed->OnDropFiles = [this](const QStringList& files) { WMDropFiles(files); };
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
@@ -378,8 +385,10 @@ void TfrmCodeEdit::SyncCodeEditCaption(const QString& text) {
 
 void TfrmCodeEdit::pNewPageClick(QObject*) {
     const QString name = AddEditorPage(QStringLiteral("Default"));
-    if (auto* ed = qobject_cast<SynEdit*>(FindComponent(name)))
+    if (auto* ed = qobject_cast<SynEdit*>(FindComponent(name))) {
         ed->Lines().LoadLines({});
+        ed->OnReplaceText = MainEdit->OnReplaceText;
+    }
 }
 
 void TfrmCodeEdit::pDelPageClick(QObject*) {

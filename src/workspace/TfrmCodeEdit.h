@@ -74,12 +74,25 @@ public:
     void MainEditStatusChange(SynEdit* sender);
     void MainEditClick(SynEdit* sender);
     void MainEditChange(SynEdit* sender);
+    // The replace prompt of the editors (Yes, No, Cancel or Esc, All).
+    void MainEditReplaceText(SynEdit* sender, const QString& search, const QString& replace, int line, int column,
+                             SynReplaceAction& action);
     void err1DblClick();
     void err2DblClick();
     void pErrSelAllClick(QObject* sender);
     void pErrCopyClick(QObject* sender);
     void pErrSaveAsClick(QObject* sender);
     void pErrCloseClick(QObject* sender);
+
+    // Snippets of MainEdit's caret line (whatever page is active) and the API look-up.
+    QString SnippetIndent;
+    void ComputeSnippetIndent();
+    void psIfelseClick(QObject* sender);
+    void psRepeatClick(QObject* sender);
+    void psWhileClick(QObject* sender);
+    void psWspintfClick(QObject* sender);
+    void psMessageBoxClick(QObject* sender);
+    void pFindAPIClick(QObject* sender);
 
     // Panels 0 and 1 for an editor: "Строка y:count", "Символ x:length".
     void WriteCaretPanels(SynEdit* editor);

@@ -265,10 +265,8 @@ QAction* TfrmMain::PaletteButton(const QString& name) const {
 }
 
 bool TfrmMain::event(QEvent* e) {
-    if (e->type() == WM_PROCESSENDED) {
-        ProcessEnded(static_cast<ProcessEndedEvent*>(e)->wParam);
+    if (Dispatch(e))
         return true;
-    }
     return TForm::event(e);
 }
 

@@ -16,6 +16,7 @@
 
 #include "designer/DesignedControls.h"
 #include "platform/FileDialog.h"
+#include "platform/Process.h"
 #include "platform/SynExporter.h"
 #include "platform/Form.h"
 
@@ -84,6 +85,19 @@ public:
     bool ShowHelpKeyword(QWidget* window, const QString& helpFile, const QString& keyword);
     // The end of a started program (the message WM_PROCESSENDED).
     void ProcessEnded(quintptr process);
+    // The message map: WM_PROCESSENDED goes to ProcessEnded; false for other events.
+    bool Dispatch(QEvent* e);
+    // The build watcher's tick.
+    void TimerTimer();
+    // The newest started program, and the thread that waits for it.
+    ProcessInformation RunProcessInfo;
+    WaitThread* RunWaitThread = nullptr;
+    // The running build script, the build's fixed paths and the started programs.
+    struct BuildRunState;
+    struct BuildRunStateDeleter {
+        void operator()(BuildRunState* state) const;
+    };
+    std::unique_ptr<BuildRunState, BuildRunStateDeleter> BuildRun;
     // The regeneration run of nMASMClick as a plain call: false when it stopped early (a
     // sheet value that does not convert), so that nothing was regenerated.
     bool UpdateSourceCode();
@@ -208,7 +222,8 @@ private:
 extern TfrmMain* frmMain;
 
 // The message a program's waiting thread posts to the main window when the program ends.
-inline constexpr QEvent::Type WM_PROCESSENDED = QEvent::Type(QEvent::User + 100);
+// Its number is that of the Windows message: WM_USER + 100.
+inline constexpr QEvent::Type WM_PROCESSENDED = QEvent::Type(0x400 + 100);
 class ProcessEndedEvent : public QEvent {
 public:
     explicit ProcessEndedEvent(quintptr process) : QEvent(WM_PROCESSENDED), wParam(process) {}

@@ -1,0 +1,453 @@
+// F9, F10, F11 and Alt+X end to end: the main window headless, the build script run by the
+// interpreter, and stand-ins for the MASM32 tools in the test's wine prefix.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTextBlock>
+
+#include <csignal>
+#include <functional>
+
+#include "designer/TfrmFormEdit.h"
+#include "designer/TfrmObjInspector.h"
+#include "platform/BatchInterpreter.h"
+#include "platform/Process.h"
+#include "project/BuildCommands.h"
+#include "settings/TfrmOptions.h"
+#include "support/AppFixture.h"
+#include "support/MasmStandIns.h"
+#include "support/QtPrinters.h"
+#include "workspace/TfrmCodeEdit.h"
+#include "workspace/TfrmMain.h"
+
+namespace qx::test {
+namespace {
+
+class BuildCommandsTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        m_bin = WorkPath("wine/drive_c/masm32/bin");
+        InstallMasmStandIns(m_bin);
+        QDir().mkpath(WorkPath("proj"));
+        Start();
+        frmOptions->chRunComp->setChecked(false);
+    }
+    void TearDown() override {
+        if (frmMain && frmMain->BuildRun) {
+            for (auto& p : frmMain->BuildRun->programs)
+                TerminateProgram(p.info.hProcess);
+        }
+        AppFixture::TearDown();
+    }
+    static bool WaitFor(const std::function<bool()>& done, int ms = 20000) {
+        QElapsedTimer t;
+        t.start();
+        while (!done()) {
+            if (t.elapsed() > ms)
+                return false;
+            Pump(20);
+        }
+        return true;
+    }
+    static bool WaitForBuild() { return WaitFor([] { return !frmMain->Timer->isActive(); }); }
+    static void Press(const char* item) { frmMain->MenuItem(item)->trigger(); }
+    QString Proj(const QString& name) const { return WorkPath("proj/" + name); }
+    static QStringList Calls(const QString& folder) {
+        QFile f(folder + "/calls.log");
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLocal8Bit(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+    static QStringList Items(const QListWidget* list) {
+        QStringList lines;
+        for (int i = 0; i < list->count(); ++i)
+            lines.append(list->item(i)->text());
+        return lines;
+    }
+    void NamedSource(const QString& name, const QStringList& lines = {}) {
+        frmMain->SaveDialog1->SetFileName(Proj(name));
+        if (!lines.isEmpty())
+            frmCodeEdit->MainEdit->Lines().LoadLines(lines);
+    }
+    void Maximize() {
+        frmCodeEdit->SetState(WindowState::Maximized);
+        Pump();
+    }
+    void PutProgram(const QString& path) {
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(m_bin + "/program.sh", path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    static QFileInfo Info(const QString& path) { return QFileInfo(path); }
+    static void WriteScriptFile(const QString& path, const QByteArray& text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString m_bin;
+};
+
+TEST_F(BuildCommandsTest, NamedBuildRunsTheFourToolsAndShowsTheSize) {
+    NamedSource("demo.asm");
+    frmCodeEdit->ResEdit->Lines().LoadLines({"#include \"\\masm32\\include\\resource.h\""});
+    frmCodeEdit->err1->addItems({"kept 1", "kept 2"});
+    frmCodeEdit->StatusBar->SetText(3, "Ошибок: 9");
+    Press("nCompile");
+    EXPECT_TRUE(frmMain->Timer->isActive());
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_EQ(Calls(WorkPath("proj")),
+              QStringList({"rc|/v|rsrc.rc", "cvtres|/machine:ix86|rsrc.res", "ml|/c|/coff|demo.asm",
+                           "Link|/SUBSYSTEM:WINDOWS|demo.obj|rsrc.obj"}));
+    EXPECT_EQ(Info(Proj("demo.exe")).size(), 2560);
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(5), QStringLiteral("Размер: 2 560"));
+    EXPECT_FALSE(QFile::exists(AppPath("err_asm.log")));
+    EXPECT_FALSE(QFile::exists(AppPath("err_rc.log")));
+    EXPECT_EQ(Items(frmCodeEdit->err1), QStringList({"kept 1", "kept 2"}));
+    EXPECT_TRUE(Items(frmCodeEdit->err2).isEmpty());
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), QStringLiteral("Ошибок: 9"));
+    // The source and its resources were saved beside each other.
+    EXPECT_EQ(ReadFile(Proj("demo.asm")), frmCodeEdit->MainEdit->Lines().ToStringList());
+    EXPECT_TRUE(QFile::exists(Proj("rsrc.rc")));
+    EXPECT_FALSE(frmCodeEdit->MainEdit->Modified());
+    EXPECT_FALSE(frmMain->nTerminatePr->isEnabled());  // auto-run is off
+}
+
+TEST_F(BuildCommandsTest, MissingToolsStopBeforeAnythingIsTouched) {
+    NamedSource("demo.asm");
+    PutProgram(Proj("demo.exe"));
+    QDir(m_bin).removeRecursively();
+    Press("nCompile");
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes()[0].caption, QStringLiteral("Неудается создать exe-файл"));
+    EXPECT_EQ(Boxes()[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(Boxes()[0].text.contains("Путь к папке: c:\\masm32\\bin\n"));
+    EXPECT_TRUE(QFile::exists(Proj("demo.exe")));
+    EXPECT_FALSE(QFile::exists(AppPath("assemble.bat")));
+    EXPECT_FALSE(QFile::exists(Proj("demo.asm")));
+    EXPECT_FALSE(frmMain->Timer->isActive());
+}
+
+TEST_F(BuildCommandsTest, WindowsToolsWithoutWineAreNotRun) {
+    if (!WineProgram().isEmpty())
+        GTEST_SKIP() << "wine is installed here";
+    QFile ml(m_bin + "/ml.exe");
+    ASSERT_TRUE(ml.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ml.write("MZ\x90\0", 4);
+    ml.close();
+    NamedSource("demo.asm");
+    PutProgram(Proj("demo.exe"));
+    Press("nCompile");
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes()[0].text, QStringLiteral("Для запуска программ Windows нужен wine: он не установлен"));
+    EXPECT_EQ(Boxes()[0].caption, QStringLiteral("Неудается создать exe-файл"));
+    EXPECT_TRUE(QFile::exists(Proj("demo.exe")));
+    EXPECT_FALSE(frmMain->Timer->isActive());
+}
+
+TEST_F(BuildCommandsTest, AssemblerErrorsFillErr1AndJumpToTheirLine) {
+    Maximize();
+    NamedSource("demo.asm", {"one", "two", ".err", "four", "five"});
+    Press("nCompile");
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_EQ(Items(frmCodeEdit->err1), QStringList({"test tool", "", " Assembling: demo.asm",
+                                                      "demo.asm(3) : error A2052: forced error"}));
+    EXPECT_EQ(frmCodeEdit->Splitter1->Height(), 3);
+    EXPECT_EQ(frmCodeEdit->err1->height(), 59);
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), QStringLiteral("Ошибок: 3"));
+    EXPECT_EQ(frmCodeEdit->PageControl->currentIndex(), 0);
+    EXPECT_FALSE(QFile::exists(Proj("demo.exe")));
+    frmCodeEdit->err1->setCurrentRow(3);
+    frmCodeEdit->err1DblClick();
+    EXPECT_EQ(frmCodeEdit->MainEdit->textCursor().block().blockNumber() + 1, 3);
+    EXPECT_EQ(frmCodeEdit->MainEdit->SelText(), ".err");
+}
+
+TEST_F(BuildCommandsTest, LinkErrorsFillErr2AndKeepTheResourcePage) {
+    NamedSource("demo.asm");
+    frmCodeEdit->ResEdit->Lines().LoadLines({"1 24 manifest.xml"});
+    frmOptions->edLINK->setText("/SUBSYSTEM:WINDOWS %1.obj rsrc.obj missing.obj");
+    frmCodeEdit->PageControl->setCurrentIndex(1);
+    Press("nCompile");
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_EQ(Items(frmCodeEdit->err1), QStringList({"test tool", "", " Assembling: demo.asm"}));
+    EXPECT_EQ(Items(frmCodeEdit->err2),
+              QStringList({"Link stand-in", "test tool", "", "LINK : fatal error LNK1181: cannot open input file \"missing.obj\""}));
+    EXPECT_EQ(frmCodeEdit->err2->height(), 56);
+    EXPECT_EQ(frmCodeEdit->Splitter2->Height(), 3);
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), QStringLiteral("Ошибок: 3"));
+    EXPECT_EQ(frmCodeEdit->PageControl->currentIndex(), 1);
+}
+
+TEST_F(BuildCommandsTest, SilentFailureEndsWithAFailureLine) {
+    ReplaceStandIn(m_bin, "ml.exe", "exit 1\n");
+    NamedSource("demo.asm");
+    Press("nCompile");
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_EQ(Items(frmCodeEdit->err1), QStringList{QStringLiteral("Сборка не удалась: exe-файл не создан")});
+    EXPECT_EQ(frmCodeEdit->Splitter1->Height(), 3);
+    EXPECT_EQ(frmCodeEdit->err1->height(), 56);
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), QStringLiteral("Ошибок: 1"));
+    EXPECT_FALSE(QFile::exists(AppPath("err_asm.log")));
+}
+
+TEST_F(BuildCommandsTest, ConsoleBuildWritesNoLogsAndStopsAfterTheScript) {
+    Maximize();
+    NamedSource("demo.asm", {"x", ".err"});
+    Press("nCompileDOS");
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_EQ(ReadFile(AppPath("assemble.bat")).size(), 21);
+    EXPECT_EQ(Items(frmCodeEdit->err1), QStringList{QStringLiteral("Сборка не удалась: exe-файл не создан")});
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), QStringLiteral("Ошибок: 1"));
+    EXPECT_FALSE(QFile::exists(AppPath("err_asm.log")));
+    // A good source builds in the console mode too.
+    frmCodeEdit->MainEdit->Lines().LoadLines({"x"});
+    Press("nCompileDOS");
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_TRUE(QFile::exists(Proj("demo.exe")));
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(5), QStringLiteral("Размер: 2 560"));
+}
+
+TEST_F(BuildCommandsTest, RunningProgramStopsTheBuild) {
+    NamedSource("demo.asm");
+    PutProgram(Proj("demo.exe"));
+    Press("nRun");
+    ASSERT_TRUE(frmMain->nTerminatePr->isEnabled());
+    frmCodeEdit->err1->addItems({"a", "b"});
+    frmCodeEdit->MainEdit->SetModified(true);
+    Press("nCompile");
+    EXPECT_EQ(Items(frmCodeEdit->err1), QStringList({"a", "b", "Program Still Running?"}));
+    EXPECT_EQ(frmCodeEdit->Splitter1->Height(), 3);
+    EXPECT_EQ(frmCodeEdit->err1->height(), 56);
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), QStringLiteral("Ошибок: 1"));
+    EXPECT_TRUE(frmCodeEdit->MainEdit->Modified());
+    EXPECT_TRUE(QFile::exists(Proj("demo.exe")));
+    EXPECT_FALSE(frmMain->Timer->isActive());
+    Pump(200);
+    EXPECT_TRUE(Calls(WorkPath("proj")).isEmpty());
+}
+
+TEST_F(BuildCommandsTest, UnnamedBuildWorksInTheScratchFolderWithoutStaleResources) {
+    frmCodeEdit->ResEdit->Lines().LoadLines({});
+    const QString scratch = AppPath("Project");
+    QDir().mkpath(scratch);
+    WriteFile(scratch + "/rsrc.rc", {"stale"});
+    WriteFile(scratch + "/rsrc.obj", {"stale"});
+    frmCodeEdit->MainEdit->SetModified(true);
+    frmCodeEdit->ResEdit->SetModified(false);
+    frmCodeEdit->StatusBar->SetText(4, "Изменен");
+    Press("nCompile");
+    EXPECT_TRUE(frmCodeEdit->StatusBar->Text(4).isEmpty());
+    EXPECT_TRUE(frmCodeEdit->StatusBar->Text(6).isEmpty());
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_EQ(Calls(scratch), QStringList({"ml|/c|/coff|Project.asm", "Link|/SUBSYSTEM:WINDOWS|Project.obj"}));
+    EXPECT_EQ(Info(scratch + "/Project.exe").size(), 2560);
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(5), QStringLiteral("Размер: 2 560"));
+    EXPECT_EQ(ReadFile(scratch + "/Project.asm"), frmCodeEdit->MainEdit->Lines().ToStringList());
+    EXPECT_TRUE(frmCodeEdit->MainEdit->Modified());
+    EXPECT_FALSE(frmCodeEdit->ResEdit->Modified());
+    EXPECT_TRUE(frmMain->SaveDialog1->FileName().isEmpty());
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_FALSE(QFile::exists(scratch + "/rsrc.rc"));
+    EXPECT_FALSE(QFile::exists(scratch + "/rsrc.obj"));
+}
+
+TEST_F(BuildCommandsTest, UnnamedBuildWithResourcesLinksThem) {
+    frmCodeEdit->ResEdit->Lines().LoadLines({"1 24 manifest.xml"});
+    Press("nCompile");
+    ASSERT_TRUE(WaitForBuild());
+    const QString scratch = AppPath("Project");
+    EXPECT_EQ(Calls(scratch), QStringList({"rc|/v|rsrc.rc", "cvtres|/machine:ix86|rsrc.res", "ml|/c|/coff|Project.asm",
+                                           "Link|/SUBSYSTEM:WINDOWS|Project.obj|rsrc.obj"}));
+    EXPECT_EQ(ReadFile(scratch + "/rsrc.rc"), QStringList{"1 24 manifest.xml"});
+}
+
+TEST_F(BuildCommandsTest, SwitchTextsReachTheToolsAsWords) {
+    frmOptions->edML->setText("/c /coff %1.asm & touch hacked | %PATH%");
+    NamedSource("demo.asm");
+    Press("nCompile");
+    ASSERT_TRUE(WaitForBuild());
+    const QStringList calls = Calls(WorkPath("proj"));
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls[0], "ml|/c|/coff|demo.asm|&|touch|hacked|||%PATH%");
+    EXPECT_FALSE(QFile::exists(Proj("hacked")));
+    EXPECT_FALSE(QFile::exists(AppPath("hacked")));
+}
+
+TEST_F(BuildCommandsTest, NamesThatBreakACommandLineBuildAsOne) {
+    for (const char* name : {"my prog", "R&D"}) {
+        SCOPED_TRACE(name);
+        QFile::remove(Proj("calls.log"));
+        NamedSource(QString(name) + ".asm");
+        Press("nCompile");
+        ASSERT_TRUE(WaitForBuild());
+        const QStringList calls = Calls(WorkPath("proj"));
+        ASSERT_EQ(calls.size(), 2);
+        EXPECT_EQ(calls[0], "ml|/c|/coff|" + QString(name) + ".asm");
+        EXPECT_EQ(calls[1], "Link|/SUBSYSTEM:WINDOWS|" + QString(name) + ".obj");
+        EXPECT_EQ(Info(Proj(QString(name) + ".exe")).size(), 2560);
+    }
+    EXPECT_FALSE(QFile::exists(Proj("D.asm")));
+    EXPECT_FALSE(QFile::exists(Proj("my.exe")));
+    EXPECT_EQ(QDir(WorkPath("proj")).entryList(QDir::Files).size(), 7);  // 2 sources, 2 objects, 2 programs, calls.log
+}
+
+TEST_F(BuildCommandsTest, SourceInsideTheDriveBuildsInPlace) {
+    const QString folder = WorkPath("wine/drive_c/work");
+    QDir().mkpath(folder);
+    frmMain->SaveDialog1->SetFileName("C:\\work\\demo.asm");
+    Press("nCompile");
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_EQ(Calls(folder).size(), 2);
+    EXPECT_TRUE(QFile::exists(folder + "/demo.exe"));
+    EXPECT_FALSE(QFileInfo::exists(WorkPath("wine/drive_c/users/Public/Quarrix")));
+}
+
+TEST_F(BuildCommandsTest, SecondBuildWhileTheScriptRunsDoesNothing) {
+    ReplaceStandIn(m_bin, "ml.exe", "while [ ! -f go ]; do sleep 0.05; done\nexit 1\n");
+    NamedSource("demo.asm");
+    Press("nCompile");
+    ASSERT_TRUE(WaitFor([this] { return Calls(WorkPath("proj")).size() == 1; }));
+    frmCodeEdit->MainEdit->Lines().LoadLines({"changed"});
+    Press("nCompile");
+    Press("nCompileDOS");
+    EXPECT_NE(ReadFile(Proj("demo.asm")), QStringList{"changed"});  // not saved again
+    EXPECT_EQ(ReadFile(AppPath("assemble.bat")).size(), 20);
+    WriteFile(Proj("go"), {});
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_EQ(Calls(WorkPath("proj")).size(), 1);
+}
+
+TEST_F(BuildCommandsTest, AutoRunStartsTheNewProgramAndHidesErr1) {
+    frmOptions->chRunComp->setChecked(true);
+    NamedSource("demo.asm");
+    frmCodeEdit->Splitter1->SetHeight(3);
+    frmCodeEdit->err1->setFixedHeight(56);
+    Press("nCompile");
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_TRUE(frmMain->nTerminatePr->isEnabled());
+    EXPECT_TRUE(ProcessRunning(frmMain->RunProcessInfo.hProcess));
+    EXPECT_EQ(frmCodeEdit->Splitter1->Height(), 0);
+    EXPECT_EQ(frmCodeEdit->err1->height(), 0);
+    EXPECT_FALSE(frmFormEdit->isVisible());
+}
+
+TEST_F(BuildCommandsTest, RunAndTerminate) {
+    frmFormEdit->Show();
+    frmObjInspector->Show();
+    Pump();
+    NamedSource("demo.asm");
+    PutProgram(Proj("demo.exe"));
+    Press("nRun");
+    EXPECT_TRUE(frmMain->nTerminatePr->isEnabled());
+    EXPECT_FALSE(frmFormEdit->isVisible());
+    EXPECT_FALSE(frmObjInspector->isVisible());
+    EXPECT_FALSE(frmMain->nFormEd->isChecked());
+    EXPECT_FALSE(frmMain->nObjInspector->isChecked());
+    const qintptr process = frmMain->RunProcessInfo.hProcess;
+    ASSERT_TRUE(ProcessRunning(process));
+    Press("nTerminatePr");
+    ASSERT_TRUE(WaitFor([] { return !frmMain->nTerminatePr->isEnabled(); }));
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), QStringLiteral("Ошибок: 0"));
+    EXPECT_TRUE(frmFormEdit->isVisible());
+    EXPECT_TRUE(frmObjInspector->isVisible());
+    EXPECT_TRUE(frmMain->nFormEd->isChecked());
+    EXPECT_TRUE(frmMain->nObjInspector->isChecked());
+    EXPECT_EQ(frmMain->RunProcessInfo.hProcess, -1);  // its handles are freed
+    // Ending again does nothing, silently.
+    Press("nTerminatePr");
+    EXPECT_TRUE(Boxes().isEmpty());
+    // The program's file can be deleted now.
+    EXPECT_TRUE(QFile::remove(Proj("demo.exe")));
+}
+
+TEST_F(BuildCommandsTest, RunWithoutAnExecutableSaysWhichFileIsMissing) {
+    Press("nRun");
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes()[0].text, "Файл не найден:\n" + AppPath("") + "\\Project\\Project.exe");
+    EXPECT_EQ(Boxes()[0].icon, MsgIcon::Error);
+    EXPECT_FALSE(frmMain->nTerminatePr->isEnabled());
+}
+
+TEST_F(BuildCommandsTest, WindowsProgramWithoutWineIsNotRun) {
+    if (!WineProgram().isEmpty())
+        GTEST_SKIP() << "wine is installed here";
+    NamedSource("demo.asm");
+    QFile exe(Proj("demo.exe"));
+    ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
+    exe.write("MZ\x90\0", 4);
+    exe.close();
+    Press("nRun");
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes()[0].text, QStringLiteral("Для запуска программ Windows нужен wine: он не установлен"));
+    EXPECT_FALSE(frmMain->nTerminatePr->isEnabled());
+}
+
+TEST_F(BuildCommandsTest, RunStartsTheExactFile) {
+    QDir().mkpath(WorkPath("proj/My Projects"));
+    // Programs at prefixes of the path that a command line split at its blank would run.
+    const QString marker = WorkPath("proj/ran.log");
+    for (const char* name : {"My", "My.exe", "My Projects/demo.exe"}) {
+        const QString path = WorkPath("proj/" + QString(name));
+        WriteScriptFile(path, "#!/bin/sh\necho \"" + QByteArray(name) + "\" >> '" + marker.toLocal8Bit() +
+                                  "'\nexec sleep 600\n");
+    }
+    frmMain->SaveDialog1->SetFileName(WorkPath("proj/My Projects/demo.asm"));
+    Press("nRun");
+    ASSERT_TRUE(ProcessRunning(frmMain->RunProcessInfo.hProcess));
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(marker); }));
+    Pump(100);
+    EXPECT_EQ(ReadFile(marker), QStringList{"My Projects/demo.exe"});
+}
+
+TEST_F(BuildCommandsTest, OlderProgramsEndOnlyReleasesItsHandles) {
+    NamedSource("demo.asm");
+    PutProgram(Proj("demo.exe"));
+    Press("nRun");
+    const ProcessInformation first = frmMain->RunProcessInfo;
+    Press("nRun");
+    const ProcessInformation second = frmMain->RunProcessInfo;
+    ASSERT_NE(first.hProcess, second.hProcess);
+    frmFormEdit->Show();  // shown again by hand meanwhile
+    ASSERT_TRUE(TerminateProgram(first.hProcess));
+    ASSERT_TRUE(WaitFor([] { return frmMain->BuildRun->programs.size() == 1; }));
+    EXPECT_TRUE(frmMain->nTerminatePr->isEnabled());
+    EXPECT_EQ(frmMain->RunProcessInfo.hProcess, second.hProcess);
+    // Alt+X ends the newest.
+    Press("nTerminatePr");
+    ASSERT_TRUE(WaitFor([] { return !frmMain->nTerminatePr->isEnabled(); }));
+    EXPECT_TRUE(frmMain->BuildRun->programs.empty());
+}
+
+TEST_F(BuildCommandsTest, MaximisedEditorKeepsTheDesignWindows) {
+    Maximize();
+    frmObjInspector->Show();
+    frmFormEdit->Hide();
+    Pump();
+    NamedSource("demo.asm");
+    PutProgram(Proj("demo.exe"));
+    Press("nRun");
+    EXPECT_TRUE(frmObjInspector->isVisible());
+    Press("nTerminatePr");
+    ASSERT_TRUE(WaitFor([] { return !frmMain->nTerminatePr->isEnabled(); }));
+    EXPECT_FALSE(frmFormEdit->isVisible());
+    EXPECT_TRUE(frmObjInspector->isVisible());
+}
+
+TEST_F(BuildCommandsTest, QuittingWhileAProgramRunsNeitherHangsNorCrashes) {
+    NamedSource("demo.asm");
+    PutProgram(Proj("demo.exe"));
+    Press("nRun");
+    const qint64 pid = frmMain->RunProcessInfo.dwProcessId;
+    Shutdown();
+    ::kill(pid_t(pid), SIGKILL);
+    Pump(100);
+}
+
+}  // namespace
+}  // namespace qx::test

@@ -1,0 +1,18 @@
+#pragma once
+// Stand-ins for the MASM32 tools in a test's wine prefix (drive_c/masm32/bin): small sh
+// scripts that keep the real tools' file contracts. Each appends "tool|arg1|arg2..." to
+// calls.log in its working folder; rc writes rsrc.res, cvtres rsrc.obj; ml prints a
+// banner and "NAME(k) : error A2052: forced error" for every input line ".err" (then exits
+// 1 without an object), and refuses a working folder outside drive_c as the real one
+// fails to find its drive-relative includes; Link writes the executable of its first
+// object, a 2560-byte script that runs until it is ended, or fails on a missing object.
+#include <QString>
+
+namespace qx::test {
+
+// Writes the four tools into bin (made when missing).
+void InstallMasmStandIns(const QString& bin);
+// Replaces one tool's script body (after the calls.log line).
+void ReplaceStandIn(const QString& bin, const QString& tool, const QByteArray& body);
+
+}  // namespace qx::test
