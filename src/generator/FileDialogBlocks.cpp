@@ -91,8 +91,13 @@ QStringList RefreshDataLines(const QStringList& source, const QList<DataStep>& s
                 lengths.append(steps[s].prefix.size());
         }
     }
+    QSet<char16_t> leads;  // the prefixes' first characters: a first test of a line
+    for (auto it = firstStep.cbegin(); it != firstStep.cend(); ++it)
+        leads.insert(it.key().front().unicode());
     QList<QList<int>> oldLines(steps.size());
     for (int i = 0; i < source.size(); ++i) {
+        if (source[i].isEmpty() || !leads.contains(source[i].front().unicode()))
+            continue;
         int taker = -1;
         for (const qsizetype length : std::as_const(lengths)) {
             if (length > source[i].size())
@@ -191,10 +196,14 @@ QStringList RefreshBodies(const QStringList& source, const QList<const WindowedC
     // dialogs name, and the WM_CREATE marker, each found in one sweep.
     QList<std::array<QStringList, 2>> bodies;
     QHash<QString, QList<int>> occurrences;  // folded line -> lines equal to it, in order
-    QSet<qsizetype> lengths;
+    // A first test of a line: its length with its last character, case aside.
+    auto shape = [](const QString& line) {
+        return quint64(line.size()) << 32 | line.back().toCaseFolded().unicode();
+    };
+    QSet<quint64> shapes;
     auto want = [&](const QString& line) {
         occurrences.insert(line.toCaseFolded(), {});
-        lengths.insert(line.size());
+        shapes.insert(shape(line));
     };
     for (const WindowedControlDesign* d : dialogs) {
         bodies.append({Body(*d, WmCreateIndent), Body(*d, ButtonIndent)});
@@ -207,7 +216,7 @@ QStringList RefreshBodies(const QStringList& source, const QList<const WindowedC
     }
     want(Marker::WmCreate);
     for (int i = 0; i < source.size(); ++i) {
-        if (!lengths.contains(source[i].size()))
+        if (source[i].isEmpty() || !shapes.contains(shape(source[i])))
             continue;
         const auto it = occurrences.find(source[i].toCaseFolded());
         if (it != occurrences.end())

@@ -8,6 +8,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "creation/DeletionLines.h"
 #include "workspace/SourceSkeleton.h"
@@ -39,7 +41,11 @@ QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& st
     // deletes a marker line, so the places hold for the whole run.
     QHash<QString, int> markerAt;
     QSet<qsizetype> markerLengths;
+    QSet<QString> spelt;  // the markers as the steps spell them, each folded once
     for (const LineRefresh& step : steps) {
+        if (spelt.contains(step.marker))
+            continue;
+        spelt.insert(step.marker);
         markerAt.insert(MarkerKey(step.marker), -1);
         markerLengths.insert(step.marker.size());
     }
@@ -57,7 +63,9 @@ QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& st
     struct Filed {
         int last;
         int lastWithoutWordTest;
+        int matcher = -1;  // in matchers, made when first needed
     };
+    std::vector<std::unique_ptr<QStringMatcher>> matchers;
     QHash<QString, Filed> stepsByPrefix;
     // A cheap first test: the prefixes' lengths by their first character, and the length
     // with the first and last character of each prefix.
@@ -112,15 +120,23 @@ QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& st
             if (!shapes.contains(Shape(line, length)))
                 continue;
             // The line's leading characters as a key, without a copy.
-            const auto it = stepsByPrefix.constFind(QString::fromRawData(line.constData(), length));
-            if (it == stepsByPrefix.constEnd())
+            const auto it = stepsByPrefix.find(QString::fromRawData(line.constData(), length));
+            if (it == stepsByPrefix.end())
                 continue;
             // The prefix stands at the line's start, so it is a whole word there when no
             // word character follows; else a later occurrence may be one.
             if (it->lastWithoutWordTest > after)
                 return true;
-            const bool wordAtStart = length == line.size() || !IsWordChar(line.at(length));
-            if (it->last > after && (wordAtStart || ContainsWholeWord(it.key(), line)))
+            if (it->last <= after)
+                continue;
+            if (length == line.size() || !IsWordChar(line.at(length)))
+                return true;
+            // Not a whole word at the start: a later match of it, case aside, may be one.
+            if (it->matcher < 0) {
+                it->matcher = int(matchers.size());
+                matchers.push_back(std::make_unique<QStringMatcher>(it.key(), Qt::CaseInsensitive));
+            }
+            if (ContainsWord(line, *matchers[it->matcher], 1))
                 return true;
         }
         return false;
@@ -147,17 +163,9 @@ QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& st
 }
 
 QList<LineRefresh> ButtonRefreshes(const DesignSnapshot& design) {
-    // Components are found by Name without regard to case.
-    QHash<QString, const WindowedControlDesign*> byName;
-    for (const WindowedControlDesign& control : design.controls)
-        byName.insert(control.name.toCaseFolded(), &control);
-
     const bool fontLine = design.formFont != QStringLiteral("[Default]");
     QList<LineRefresh> steps;
-    for (int n = 1; n <= design.counters.buttonCount; ++n) {
-        const WindowedControlDesign* button = byName.value((KindPrefix(ControlKind::Button) + QString::number(n)).toCaseFolded());
-        if (!button || button->kind != ControlKind::Button)
-            continue;
+    for (const WindowedControlDesign* button : FoundControls(design, ControlKind::Button)) {
         const QString& name = button->name;
 
         const QString id = name + QStringLiteral("ID");
