@@ -209,15 +209,20 @@ void DeleteDialogLines(TextLines& lines, const QString& name) {
         }
     }
 
+    // An open dialog's body shows the dialog with GetOpenFileName, older ones (and a save
+    // dialog's) with GetSaveFileName.
     const QStringList body = DialogBody(name);
+    QString openShow = body[10];
+    openShow.replace(QStringLiteral("GetSaveFileName"), QStringLiteral("GetOpenFileName"));
     for (int i = 0; i < lines.Count(); ++i) {
         const QString line = lines.Strings(i);
         const int tabs = LeadingTabs(line);
         if (QStringView(line).mid(tabs) != body[0])
             continue;
         const QString indent = line.left(tabs);
-        for (const QString& expected : body) {
-            if (i >= lines.Count() || lines.Strings(i) != indent + expected)
+        for (int k = 0; k < body.size(); ++k) {
+            if (i >= lines.Count() ||
+                (lines.Strings(i) != indent + body[k] && (k != 10 || lines.Strings(i) != indent + openShow)))
                 break;
             lines.Delete(i);
         }

@@ -3,6 +3,7 @@
 #include "designer/ApplySheet.h"
 
 #include "app/MainUnit.h"
+#include "designer/FontValue.h"
 #include "designer/TfrmFormEdit.h"
 #include "designer/TfrmObjInspector.h"
 #include "platform/Colors.h"
@@ -20,8 +21,7 @@ void ApplyDesignFont(const QString& value) {
         frmFormEdit->setFont(f);
         return;
     }
-    QStringList items = value.split(u'|');
-    items.removeLast();  // text after the last "|" is no item
+    const QStringList items = FontValueItems(value);
     SplitList = items;
     QFont f = frmFormEdit->font();
     if (!items.isEmpty()) {
@@ -31,12 +31,10 @@ void ApplyDesignFont(const QString& value) {
     if (items.size() < 2)
         throw EListError(QStringLiteral("List index out of bounds (%1)").arg(items.size()));
     f.setPointSize(StrToInt(items[1]));
-    const QString all = items.join(QString());
-    const bool styled = items.size() > 2;
-    f.setBold(styled && all.contains(QLatin1String("Bold")));
-    f.setItalic(styled && all.contains(QLatin1String("Italic")));
-    f.setUnderline(styled && all.contains(QLatin1String("Underline")));
-    f.setStrikeOut(styled && all.contains(QLatin1String("StrikeOut")));
+    f.setBold(HasFontStyle(items, QStringLiteral("Bold")));
+    f.setItalic(HasFontStyle(items, QStringLiteral("Italic")));
+    f.setUnderline(HasFontStyle(items, QStringLiteral("Underline")));
+    f.setStrikeOut(HasFontStyle(items, QStringLiteral("StrikeOut")));
     frmFormEdit->setFont(f);
 }
 

@@ -25,6 +25,16 @@ void RemoveMarked(QStringList& lines, const QList<bool>& marks);
 // regard to case).
 QHash<QString, const WindowedControlDesign*> ControlsByName(const DesignSnapshot& design);
 
+// The creation counter of a kind (null for kinds without one, the tray icon).
+int ControlCounters::*CounterOf(ControlKind kind);
+
+// The designed controls "prefix" N of a kind, N = 1 .. the kind's counter, that exist
+// as controls of that kind, in the order of N. Names are matched without regard to case.
+QList<const WindowedControlDesign*> FoundControls(const DesignSnapshot& design, ControlKind kind);
+
+// Two lines are the same line for the marker and index-of look-ups: whole line, case aside.
+inline bool SameLine(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
 // Letters, digits and "_": the characters of a word.
 inline bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 

@@ -15,18 +15,33 @@ namespace qx {
 // minimise and tray-message bodies.
 void RefreshTrayIcon(QStringList& source, const DesignSnapshot& design, QStringList* missingMarkers);
 
-// Blocks 2-11 as line refreshes, in the run's order: the push buttons, then the static
-// texts, edits, memos, rich edits, check boxes, radio buttons, combo boxes, list boxes
-// and group boxes.
-QList<LineRefresh> WindowedRefreshes(const DesignSnapshot& design);
-// The nine kinds after the push buttons.
+// The refreshes of the nine kinds after the push buttons, in the run's order.
 QList<LineRefresh> OtherWindowedRefreshes(const DesignSnapshot& design);
+// Blocks 2-11 on the source, in the run's order: the push buttons' refreshes, then those of
+// the static texts, edits, memos, rich edits, check boxes, radio buttons, combo boxes,
+// list boxes and group boxes, with the rich edits' "invoke LoadLibrary,ADDR RichEditLib"
+// moved after each rich edit so that it ends directly under the WM_CREATE marker, above
+// the rich edits' lines.
+void RefreshWindowedControls(QStringList& source, const DesignSnapshot& design, QStringList* missingMarkers);
+// A memo's or rich edit's text as its line list: "\r\n", "\n" or "\r" end a line, and a
+// line break at the very end starts no further line.
+QStringList TextLineList(const QString& text);
 
 // The push buttons' WM_COMMAND branches, written only where missing.
 void RefreshCommandBranches(QStringList& source, const DesignSnapshot& design, QStringList* missingMarkers);
+// A button's sub-branch head "\t\t\t.IF ax == " Name "ID", and the placeholder line a new
+// sub-branch carries three lines below it.
+QString CommandBranchHead(const QString& button);
+QString CommandPlaceholder(const QString& button);
 
 // Blocks 12-13: the open and save dialogs.
 void RefreshFileDialogs(QStringList& source, const DesignSnapshot& design, QStringList* missingMarkers);
+// The data lines of a dialog's file filter, from its "Filter" value of description "="
+// mask "|" pieces: "Filter" Name TAB "db " the first pair, TAB TAB TAB TAB "db " each
+// further one, the last ending ",0,0" and the others ",0"; a piece splits at its first
+// "=", and one without a description or mask gives no line. A value that gives no line
+// gives "Filter" Name TAB "db 0,0".
+QStringList BuildDialogFilterData(const QString& name, const QString& filter);
 
 // Block 14: the images, with their resource lines.
 void RefreshImages(QStringList& source, QStringList& resources, const DesignSnapshot& design,
@@ -36,6 +51,10 @@ void RefreshImages(QStringList& source, QStringList& resources, const DesignSnap
 void RefreshShapesAndBevels(QStringList& source, const DesignSnapshot& design, QStringList* missingMarkers);
 
 // Block 18: the window font's code and data.
-void RefreshWindowFont(QStringList& source, const DesignSnapshot& design, QStringList* missingMarkers);
+struct WindowFontOutcome {
+    bool badValue = false;  // the Font value is no font: nothing was changed
+    bool codeKept = false;  // the old font code was too long to remove: it was left as it was
+};
+WindowFontOutcome RefreshWindowFont(QStringList& source, const DesignSnapshot& design, QStringList* missingMarkers);
 
 }  // namespace qx

@@ -9,6 +9,7 @@
 
 #include "designer/DesignedControls.h"
 #include "platform/DesignStore.h"
+#include "settings/SettingsRecord.h"
 
 namespace qx {
 
@@ -21,11 +22,18 @@ struct WindowedControlDesign {
     int top = 0;
     int width = 0;
     int height = 0;
-    QString caption;                          // the live control's caption text
+    QString caption;                          // the live control's caption text; a memo's
+                                              // or rich edit's whole text, "\n" between lines
     QString visible = QStringLiteral("True");  // the store's "Visible" key of its section
     // A shape's pen and brush colours as shown, 0x00BBGGRR.
     int penColor = 0x000000;
     int brushColor = 0xFFFFFF;
+    // Keys only the design store carries: a combo box's "Height"; an open or save
+    // dialog's "Assotiate", "Title" and "Filter".
+    QString storeHeight = QStringLiteral("64");
+    QString associate = QStringLiteral("WM_CREATE");
+    QString title = QStringLiteral("Open File Name");
+    QString filter = QStringLiteral("All Files=*.*|");
 };
 
 // The design surface's single tray icon.
@@ -57,6 +65,15 @@ struct ControlCounters {
 struct StyleTexts {
     QString button = QStringLiteral("WS_CHILD or BS_DEFPUSHBUTTON");  // edButton
     QString image = QStringLiteral("WS_CHILD or SS_NOTIFY");          // edImage
+    QString label = DefaultStyles().at(1);                            // edStatic
+    QString edit = DefaultStyles().at(2);                             // edEdit
+    QString memo = DefaultStyles().at(3);                             // edMemo
+    QString richEdit = DefaultStyles().at(4);                         // edRichEdit
+    QString checkBox = DefaultStyles().at(5);                         // edCheckBox
+    QString radioButton = DefaultStyles().at(6);                      // edRadioButton
+    QString comboBox = DefaultStyles().at(7);                         // edComboBox
+    QString listBox = DefaultStyles().at(8);                          // edListBox
+    QString groupBox = DefaultStyles().at(9);                         // edGroupBox
 };
 
 // The designed window: its caption, colour and bounds from the design surface, the rest

@@ -8,6 +8,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "creation/DeletionLines.h"
 #include "workspace/SourceSkeleton.h"
@@ -22,6 +24,11 @@ const QString Quote = QStringLiteral("\"");
 // Markers are found the way the line list's index-of finds them: whole line, case aside.
 QString MarkerKey(const QString& line) { return line.toCaseFolded(); }
 
+// The length of a line's first `length` characters with the first and the last of them.
+quint64 Shape(const QString& line, qsizetype length) {
+    return quint64(length) << 32 | quint64(line.front().unicode()) << 16 | line.at(length - 1).unicode();
+}
+
 }  // namespace
 
 QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& steps,
@@ -34,7 +41,11 @@ QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& st
     // deletes a marker line, so the places hold for the whole run.
     QHash<QString, int> markerAt;
     QSet<qsizetype> markerLengths;
+    QSet<QString> spelt;  // the markers as the steps spell them, each folded once
     for (const LineRefresh& step : steps) {
+        if (spelt.contains(step.marker))
+            continue;
+        spelt.insert(step.marker);
         markerAt.insert(MarkerKey(step.marker), -1);
         markerLengths.insert(step.marker.size());
     }
@@ -48,15 +59,29 @@ QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& st
 
     // Steps without their marker change nothing; the others are filed by prefix.
     QList<int> anchor(steps.size(), -1);
-    QHash<QString, QList<int>> stepsByPrefix;
-    QList<qsizetype> prefixLengths;
+    // The steps with a prefix: the last of them, and the last without the whole-word test.
+    struct Filed {
+        int last;
+        int lastWithoutWordTest;
+        int matcher = -1;  // in matchers, made when first needed
+    };
+    std::vector<std::unique_ptr<QStringMatcher>> matchers;
+    QHash<QString, Filed> stepsByPrefix;
+    // A cheap first test: the prefixes' lengths by their first character, and the length
+    // with the first and last character of each prefix.
+    QHash<char16_t, QList<qsizetype>> prefixLengths;
+    QSet<quint64> shapes;
     QSet<QString> recorded;
     if (missingMarkers)
         for (const QString& m : std::as_const(*missingMarkers))
             recorded.insert(MarkerKey(m));
+    QHash<QString, int> anchorOf;  // by the marker as the steps spell it
     for (int s = 0; s < steps.size(); ++s) {
         const LineRefresh& step = steps[s];
-        anchor[s] = markerAt.value(MarkerKey(step.marker), -1);
+        auto known = anchorOf.constFind(step.marker);
+        if (known == anchorOf.constEnd())
+            known = anchorOf.insert(step.marker, markerAt.value(MarkerKey(step.marker), -1));
+        anchor[s] = *known;
         if (anchor[s] < 0) {
             if (missingMarkers && !recorded.contains(MarkerKey(step.marker))) {
                 recorded.insert(MarkerKey(step.marker));
@@ -66,25 +91,53 @@ QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& st
         }
         if (step.prefix.isEmpty())
             continue;
-        QList<int>& filed = stepsByPrefix[step.prefix];
-        if (filed.isEmpty())
-            prefixLengths.append(step.prefix.size());
-        filed.append(s);
+        const auto filed = stepsByPrefix.find(step.prefix);
+        if (filed == stepsByPrefix.end()) {
+            prefixLengths[step.prefix.front().unicode()].append(step.prefix.size());
+            shapes.insert(Shape(step.prefix, step.prefix.size()));
+            stepsByPrefix.insert(step.prefix, {s, step.wholeWord ? -1 : s});
+        } else {
+            filed->last = s;
+            if (!step.wholeWord)
+                filed->lastWithoutWordTest = s;
+        }
     }
-    std::sort(prefixLengths.begin(), prefixLengths.end());
-    prefixLengths.erase(std::unique(prefixLengths.begin(), prefixLengths.end()), prefixLengths.end());
+    for (QList<qsizetype>& lengths : prefixLengths) {
+        std::sort(lengths.begin(), lengths.end());
+        lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());
+    }
 
     // True when a step after `after` takes line for one of its old lines.
     auto takenLater = [&](const QString& line, int after) {
-        for (const qsizetype length : std::as_const(prefixLengths)) {
+        if (line.isEmpty())
+            return false;
+        const auto lead = prefixLengths.constFind(line.front().unicode());
+        if (lead == prefixLengths.constEnd())
+            return false;
+        for (const qsizetype length : *lead) {
             if (length > line.size())
                 break;
-            const auto it = stepsByPrefix.constFind(line.left(length));
-            if (it == stepsByPrefix.constEnd())
+            if (!shapes.contains(Shape(line, length)))
                 continue;
-            for (const int s : *it)
-                if (s > after && (!steps[s].wholeWord || ContainsWholeWord(steps[s].prefix, line)))
-                    return true;
+            // The line's leading characters as a key, without a copy.
+            const auto it = stepsByPrefix.find(QString::fromRawData(line.constData(), length));
+            if (it == stepsByPrefix.end())
+                continue;
+            // The prefix stands at the line's start, so it is a whole word there when no
+            // word character follows; else a later occurrence may be one.
+            if (it->lastWithoutWordTest > after)
+                return true;
+            if (it->last <= after)
+                continue;
+            if (length == line.size() || !IsWordChar(line.at(length)))
+                return true;
+            // Not a whole word at the start: a later match of it, case aside, may be one.
+            if (it->matcher < 0) {
+                it->matcher = int(matchers.size());
+                matchers.push_back(std::make_unique<QStringMatcher>(it.key(), Qt::CaseInsensitive));
+            }
+            if (ContainsWord(line, *matchers[it->matcher], 1))
+                return true;
         }
         return false;
     };
@@ -110,17 +163,9 @@ QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& st
 }
 
 QList<LineRefresh> ButtonRefreshes(const DesignSnapshot& design) {
-    // Components are found by Name without regard to case.
-    QHash<QString, const WindowedControlDesign*> byName;
-    for (const WindowedControlDesign& control : design.controls)
-        byName.insert(control.name.toCaseFolded(), &control);
-
     const bool fontLine = design.formFont != QStringLiteral("[Default]");
     QList<LineRefresh> steps;
-    for (int n = 1; n <= design.counters.buttonCount; ++n) {
-        const WindowedControlDesign* button = byName.value((KindPrefix(ControlKind::Button) + QString::number(n)).toCaseFolded());
-        if (!button || button->kind != ControlKind::Button)
-            continue;
+    for (const WindowedControlDesign* button : FoundControls(design, ControlKind::Button)) {
         const QString& name = button->name;
 
         const QString id = name + QStringLiteral("ID");
@@ -153,8 +198,6 @@ QList<LineRefresh> ButtonRefreshes(const DesignSnapshot& design) {
 }
 
 namespace {
-
-
 
 const QString CaptionLabel = QStringLiteral("Caption");
 const QString SystemBackground = QStringLiteral("\tmov\t\twc.hbrBackground,COLOR_");
@@ -413,18 +456,26 @@ void RefreshWindowResources(QStringList& resources, const MainWindowDesign& w) {
 
 RegenerationResult Regenerate(const QStringList& source, const QStringList& resources,
                               const DesignSnapshot& design) {
-    RegenerationResult r{source, resources, {}};
+    RegenerationResult r;
+    r.source = source;
+    r.resources = resources;
     QStringList* missing = &r.missingMarkers;
     if (design.trayIconCreated)
         RefreshTrayIcon(r.source, design, missing);
-    r.source = RefreshLines(r.source, WindowedRefreshes(design), missing);
+    RefreshWindowedControls(r.source, design, missing);
     RefreshCommandBranches(r.source, design, missing);
     RefreshFileDialogs(r.source, design, missing);
     RefreshImages(r.source, r.resources, design, missing);
     RefreshShapesAndBevels(r.source, design, missing);
     RefreshMainWindow(r.source, design.window, missing);
     RefreshWindowResources(r.resources, design.window);
-    RefreshWindowFont(r.source, design, missing);
+    const WindowFontOutcome font = RefreshWindowFont(r.source, design, missing);
+    if (font.badValue)
+        r.badFont = design.formFont;
+    r.fontCodeKept = font.codeKept;
+    // An empty source has no markers to miss (its only lines can be a dialog's body).
+    if (source.isEmpty())
+        r.missingMarkers.clear();
     return r;
 }
 
@@ -440,12 +491,6 @@ QStringList RegenerateSource(const QStringList& source, const DesignSnapshot& de
 
 QStringList RegenerateResources(const QStringList& resources, const DesignSnapshot& design) {
     return Regenerate({}, resources, design).resources;
-}
-
-QList<LineRefresh> WindowedRefreshes(const DesignSnapshot& design) {
-    QList<LineRefresh> steps = ButtonRefreshes(design);
-    steps += OtherWindowedRefreshes(design);
-    return steps;
 }
 
 QString MissingMarkersWarning(const QStringList& missingMarkers) {

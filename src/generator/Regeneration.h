@@ -63,6 +63,12 @@ struct RegenerationResult {
     QStringList source;          // the .asm lines
     QStringList resources;       // the rsrc.rc lines
     QStringList missingMarkers;  // the marker lines steps needed and did not find, in order
+    // The designed window's Font value when it is no font ("Arial|x|"): the run is void
+    // and nothing of it may be committed.
+    std::optional<QString> badFont;
+    // The old font code was too long to be removed safely: it was kept and no new font
+    // code was written; the user is to be told.
+    bool fontCodeKept = false;
 };
 
 // The whole run over copies of the source and resource lines, its blocks in their fixed

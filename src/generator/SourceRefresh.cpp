@@ -1,6 +1,7 @@
 // The regeneration run on the open design: it copies what the blocks need of the design,
 // runs them over a copy of MainEdit's lines and commits the result as one edit.
 #include "app/MainUnit.h"
+#include "designer/ApplySheet.h"
 #include "designer/TfrmFormEdit.h"
 #include "generator/Regeneration.h"
 #include "platform/Colors.h"
@@ -21,6 +22,14 @@ QString CaptionOf(const QWidget* c) {
         return l->text();
     if (const auto* g = qobject_cast<const QGroupBox*>(c))
         return g->title();
+    if (const auto* e = qobject_cast<const QLineEdit*>(c))
+        return e->text();
+    if (const auto* m = qobject_cast<const QPlainTextEdit*>(c))
+        return m->toPlainText();
+    if (const auto* r = qobject_cast<const QTextEdit*>(c))
+        return r->toPlainText();
+    if (const auto* b = qobject_cast<const QComboBox*>(c))
+        return b->currentText();
     return QString();
 }
 
@@ -68,6 +77,16 @@ DesignSnapshot CurrentDesign(const QString& sourceFileName) {
             d.penColor = ValueFromColor(shape->PenColor());
             d.brushColor = ValueFromColor(shape->BrushColor());
         }
+        auto key = [&](const char* name, const QString& fallback) {
+            return store.ReadString(d.name, QLatin1String(name), fallback);
+        };
+        if (d.kind == ControlKind::ComboBox)
+            d.storeHeight = key("Height", d.storeHeight);
+        if (d.kind == ControlKind::OpenDialog || d.kind == ControlKind::SaveDialog) {
+            d.associate = key("Assotiate", d.associate);
+            d.title = key("Title", d.title);
+            d.filter = key("Filter", d.filter);
+        }
         design.controls.append(d);
     }
     ControlCounters& n = design.counters;
@@ -90,25 +109,44 @@ DesignSnapshot CurrentDesign(const QString& sourceFileName) {
     design.trayIcon.tag = ControlTag(frmFormEdit->trayicon);
     design.trayIcon.hint = frmFormEdit->trayicon->toolTip();
     design.formFont = store.ReadString(QStringLiteral("Form"), QStringLiteral("Font"), QStringLiteral("[Default]"));
-    design.styles.button = frmOptions->edButton->text();
-    design.styles.image = frmOptions->edImage->text();
+    StyleTexts& styles = design.styles;
+    styles.button = frmOptions->edButton->text();
+    styles.label = frmOptions->edStatic->text();
+    styles.edit = frmOptions->edEdit->text();
+    styles.memo = frmOptions->edMemo->text();
+    styles.richEdit = frmOptions->edRichEdit->text();
+    styles.checkBox = frmOptions->edCheckBox->text();
+    styles.radioButton = frmOptions->edRadioButton->text();
+    styles.comboBox = frmOptions->edComboBox->text();
+    styles.listBox = frmOptions->edListBox->text();
+    styles.groupBox = frmOptions->edGroupBox->text();
+    styles.image = frmOptions->edImage->text();
     design.window = CurrentWindow(store, sourceFileName);
     return design;
 }
 
 }  // namespace
 
-void TfrmMain::RefreshSource() {
+bool TfrmMain::RefreshSource() {
     SynEditLines& lines = frmCodeEdit->MainEdit->Lines();
     SynEditLines& resources = frmCodeEdit->ResEdit->Lines();
     const DesignSnapshot design = CurrentDesign(SaveDialog1->FileName());
     const RegenerationResult r = Regenerate(lines.ToStringList(), resources.ToStringList(), design);
+    if (r.badFont) {
+        MessageDlg(QStringLiteral("Неверное значение шрифта: ") + *r.badFont, Caption(), MsgIcon::Error, mbOK, this);
+        return false;
+    }
+    // The design surface shows the font the source now uses.
+    ApplyDesignFont(design.formFont);
+    if (r.fontCodeKept)
+        MessageDlg(QStringLiteral("Неудается применить шрифт"), Caption(), MsgIcon::Warning, mbOK, this);
     // Each editor takes the result as one edit of the lines that differ; an unchanged one
     // is not touched.
     lines.Replace(r.source);
     resources.Replace(r.resources);
     if (!r.missingMarkers.isEmpty())
         MessageDlg(MissingMarkersWarning(r.missingMarkers), Caption(), MsgIcon::Warning, mbOK, this);
+    return true;
 }
 
 bool TfrmMain::UpdateSourceCode() {
@@ -117,7 +155,8 @@ bool TfrmMain::UpdateSourceCode() {
         // is committed then.
         if (!RunReported([this] { nApplyPropClick(this); }))
             return false;
-        RefreshSource();
+        if (!RefreshSource())
+            return false;
     }
     frmCodeEdit->WriteCaretPanels(frmCodeEdit->MainEdit);
     return true;

@@ -132,10 +132,13 @@ bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 }  // namespace
 
 bool ContainsWord(const QString& text, const QString& word, Qt::CaseSensitivity cs) {
-    if (word.isEmpty())
-        return false;
-    for (qsizetype at = text.indexOf(word, 0, cs); at >= 0; at = text.indexOf(word, at + 1, cs)) {
-        const qsizetype end = at + word.size();
+    return !word.isEmpty() && ContainsWord(text, QStringMatcher(word, cs));
+}
+
+bool ContainsWord(const QString& text, const QStringMatcher& word, qsizetype from) {
+    const qsizetype size = word.pattern().size();
+    for (qsizetype at = word.indexIn(text, from); at >= 0; at = word.indexIn(text, at + 1)) {
+        const qsizetype end = at + size;
         const bool startOk = at == 0 || !IsWordChar(text.at(at - 1));
         const bool endOk = end >= text.size() || !IsWordChar(text.at(end));
         if (startOk && endOk)

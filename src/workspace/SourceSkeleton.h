@@ -4,6 +4,7 @@
 // marker line by a whole-line comparison that ignores letter case and insert at a fixed
 // offset from it, so the skeleton, the templates and those operations must agree.
 #include <QString>
+#include <QStringMatcher>
 #include <QStringList>
 
 #include "platform/TextLines.h"
@@ -47,6 +48,9 @@ int FindLineStartingWith(const TextLines& lines, const QString& prefix, int from
 // True when word occurs in text as a whole word (letters, digits and "_" join words),
 // compared without regard to case.
 bool ContainsWord(const QString& text, const QString& word, Qt::CaseSensitivity cs = Qt::CaseInsensitive);
+// The same for a word already made into a matcher, looking at the matches that start at
+// `from` or later.
+bool ContainsWord(const QString& text, const QStringMatcher& word, qsizetype from = 0);
 // Index of the last line holding word as a whole word; -1.
 int LastLineWithWord(const TextLines& lines, const QString& word);
 

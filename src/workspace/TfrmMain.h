@@ -121,8 +121,9 @@ public:
     // The regeneration run of nMASMClick as a plain call: false when it stopped early (a
     // sheet value that does not convert), so that nothing was regenerated.
     bool UpdateSourceCode();
-    // Its refresh of MainEdit and ResEdit from the design.
-    void RefreshSource();
+    // Its refresh of MainEdit and ResEdit from the design; false when the design's font
+    // value is no font, so that nothing was refreshed.
+    bool RefreshSource();
     void nOpenPrFilesClick(QObject* sender);
     // The creation frames of the control families.
     void CreateWindowedControl(ControlKind kind, QObject* sender);

@@ -1,4 +1,4 @@
-// Speed of the running application on three commands:
+// Speed of the running application on three commands (F8 on two designs):
 //
 // bm_apply_sheet: the inspector's apply of a designed push button's sheet
 //   (TfrmMain::nApplyPropClick) and the filling of a designed memo's sheet
@@ -15,9 +15,15 @@
 //   buttons made by the creation command, every button moved by one pixel before each
 //   run, so every creation call changes. Goal: 400 buttons take at most 4.5 times as
 //   long as 100 (the work grows linearly with the controls).
+// bench_regenerate_mixed: F8 on the skeleton with 100 and 400 controls made by the
+//   creation commands, equal shares of buttons, static texts, edits, two-line memos,
+//   check boxes and combo boxes, and after every 20 controls an open dialog bound in turn
+//   to WM_CREATE and to a button; the window font "Tahoma|10|Bold|". Every control moves
+//   by one pixel before each run. Goal: 400 take at most 4.5 times as long as 100.
 //
 //   cmake --build build --target quarrix_bench &&
 //   ./build/quarrix_bench --benchmark_filter='bm_apply_sheet|bm_open_source|bench_regenerate'
+//   (bench_regenerate also selects bench_regenerate_mixed)
 //
 // The time column is our command; "store_us" / "baseline_ms" is what it is compared
 // with, per iteration, and "ratio" ours / that. Goals: every ratio <= 2, and the apply
@@ -214,6 +220,10 @@ Family g_regenerateFamily{"bench_regenerate",
                           {InstanceName("bench_regenerate", 100, kRegenerateIterations),
                            InstanceName("bench_regenerate", 400, kRegenerateIterations)},
                           {}};
+Family g_mixedFamily{"bench_regenerate_mixed",
+                     {InstanceName("bench_regenerate_mixed", 100, kRegenerateIterations),
+                      InstanceName("bench_regenerate_mixed", 400, kRegenerateIterations)},
+                     {}};
 
 // ---------------------------------------------------------------- the summary
 
@@ -274,6 +284,11 @@ struct Summary {
             printf("  F8 with every button moved: 100 buttons %.2f ms, 400 buttons %.2f ms; 400 / 100 x%.2f "
                    "(goal <= 4.50): %s\n",
                    r100 * 1e3, r400 * 1e3, r400 / r100, r400 / r100 <= 4.5 ? "holds" : "MISSED");
+        const double m100 = Median("mixed/100", Of::Ours), m400 = Median("mixed/400", Of::Ours);
+        if (m100 > 0 && m400 > 0)
+            printf("  F8 with every control of six kinds and the dialogs moved, window font set: 100 controls "
+                   "%.2f ms, 400 controls %.2f ms; 400 / 100 x%.2f (goal <= 4.50): %s\n",
+                   m100 * 1e3, m400 * 1e3, m400 / m100, m400 / m100 <= 4.5 ? "holds" : "MISSED");
         const double open = Median("open", Of::Ours), bare = Median("open", Of::Reference);
         const double ratio = Median("open", Of::Ratio);
         if (open > 0 && bare > 0)
@@ -676,8 +691,11 @@ void RegenerateTeardown(const benchmark::State& state) {
     g_regenerateFamily.EndRepetition(InstanceName("bench_regenerate", int(state.range(0)), kRegenerateIterations));
 }
 
-// Every button moves by one pixel, so every creation call changes and is committed.
-void BM_Regenerate(benchmark::State& state) {
+// Every designed control moves by one pixel before each F8, so every creation call
+// changes and is committed; returns the mean time of one F8, or a negative time when a
+// box was shown or the last control's new place is not in the source.
+// `height` is the height the last control's creation call carries (none: its own).
+double TimeMovedRegenerations(benchmark::State& state, const QString& last, const QString& height = {}) {
     const QList<QWidget*> controls = qx::frmFormEdit->DesignedControls();
     int step = 1;
     double ours = 0;
@@ -693,19 +711,72 @@ void BM_Regenerate(benchmark::State& state) {
         RunQueued();
     }
     if (BoxShown(state))
-        return;
-    const QWidget* last = qx::frmFormEdit->FindDesignedControl(QStringLiteral("button%1").arg(state.range(0)));
-    const QString call = QStringLiteral(",%1,%2,%3,%4,hWnd,button%5ID,")
-                             .arg(last->x()).arg(last->y()).arg(last->width()).arg(last->height()).arg(state.range(0));
+        return -1;
+    const QWidget* moved = qx::frmFormEdit->FindDesignedControl(last);
+    const QString call = QStringLiteral(",%1,%2,%3,%4,hWnd,%5ID,")
+                             .arg(moved->x())
+                             .arg(moved->y())
+                             .arg(moved->width())
+                             .arg(height.isEmpty() ? QString::number(moved->height()) : height, last);
     bool found = false;
     for (const QString& line : qx::frmCodeEdit->MainEdit->Lines().ToStringList())
         found = found || line.contains(call);
     if (!found) {
-        state.SkipWithError("the moved buttons did not reach the source");
-        return;
+        state.SkipWithError("the moved controls did not reach the source");
+        return -1;
     }
-    const double per = ours / double(state.iterations());
-    g_summary.samples["regenerate/" + std::to_string(state.range(0))].push_back({per, per});
+    return ours / double(state.iterations());
+}
+
+void BM_Regenerate(benchmark::State& state) {
+    const double per = TimeMovedRegenerations(state, QStringLiteral("button%1").arg(state.range(0)));
+    if (per > 0)
+        g_summary.samples["regenerate/" + std::to_string(state.range(0))].push_back({per, per});
+}
+
+// The skeleton with `controls` windowed controls of six kinds made as the user makes them,
+// an open dialog after every 20, and the window font set; regenerated once.
+int MixedMade() {
+    return qx::ButtonCount + qx::LabelCount + qx::EditCount + qx::MemoCount + qx::CheckBoxCount + qx::ComboBoxCount;
+}
+void MixedSetup(const benchmark::State& state) {
+    SessionFor(g_mixedFamily.name);
+    if (MixedMade() == 0) {
+        qx::frmCodeEdit->MainEdit->Lines().LoadLines(qx::SourceSkeleton());
+        qx::ProjectIni->WriteString(QStringLiteral("Form"), QStringLiteral("Font"), QStringLiteral("Tahoma|10|Bold|"));
+    }
+    using Create = void (qx::TfrmMain::*)(QObject*);
+    const Create kinds[] = {&qx::TfrmMain::nCrButtonClick, &qx::TfrmMain::nCrLabelClick,
+                            &qx::TfrmMain::nCrEditClick,   &qx::TfrmMain::nCrMemoClick,
+                            &qx::TfrmMain::nCrCheckBoxClick, &qx::TfrmMain::nCrComboBoxClick};
+    for (int made = MixedMade(); made < state.range(0); made = MixedMade()) {
+        (qx::frmMain->*kinds[made % 6])(qx::frmMain);
+        if (made % 6 == 3) {
+            const QString memo = QStringLiteral("memo%1").arg(qx::MemoCount);
+            if (auto* m = qobject_cast<QPlainTextEdit*>(qx::frmFormEdit->FindDesignedControl(memo)))
+                m->setPlainText(QStringLiteral("First line\nSecond line"));
+        }
+        if ((made + 1) % 20 == 0) {
+            qx::frmMain->nCrOpenDialogClick(qx::frmMain);
+            const int n = qx::OpenDialogCount;
+            qx::ProjectIni->WriteString(QStringLiteral("opendlg%1").arg(n), QStringLiteral("Assotiate"),
+                                        n % 2 ? QStringLiteral("WM_CREATE") : QStringLiteral("button1"));
+        }
+    }
+    qx::frmObjInspector->vle->SetStrings({});
+    qx::frmMain->nMASMClick(qx::frmMain);
+    Settle();
+    qx::MessageBoxHook::Clear();
+}
+void MixedTeardown(const benchmark::State& state) {
+    g_mixedFamily.EndRepetition(InstanceName("bench_regenerate_mixed", int(state.range(0)), kRegenerateIterations));
+}
+
+void BM_RegenerateMixed(benchmark::State& state) {
+    const double per = TimeMovedRegenerations(state, QStringLiteral("combobox%1").arg(qx::ComboBoxCount),
+                                              QStringLiteral("64"));
+    if (per > 0)
+        g_summary.samples["mixed/" + std::to_string(state.range(0))].push_back({per, per});
 }
 
 BENCHMARK(BM_ApplyButtonSheet)->Name("bm_apply_sheet/button")->Arg(100)->Arg(1000)
@@ -716,6 +787,9 @@ BENCHMARK(BM_MemoSheet)->Name("bm_apply_sheet/memo")->Arg(100)->Arg(1000)
     ->UseManualTime()->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Regenerate)->Name("bench_regenerate")->Arg(100)->Arg(400)
     ->Setup(RegenerateSetup)->Teardown(RegenerateTeardown)->Iterations(kRegenerateIterations)
+    ->Repetitions(kRepetitions)->UseManualTime()->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RegenerateMixed)->Name("bench_regenerate_mixed")->Arg(100)->Arg(400)
+    ->Setup(MixedSetup)->Teardown(MixedTeardown)->Iterations(kRegenerateIterations)
     ->Repetitions(kRepetitions)->UseManualTime()->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenSource)->Name("bm_open_source")
     ->Setup(OpenSetup)->Teardown(OpenTeardown)->Iterations(kOpenIterations)->Repetitions(kRepetitions)

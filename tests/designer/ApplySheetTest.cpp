@@ -304,8 +304,11 @@ TEST_F(ApplySheetTest, DesignFontForms) {
     ApplyDesignFont("Arial|12|Italic|");
     EXPECT_TRUE(frmFormEdit->font().italic());
     EXPECT_FALSE(frmFormEdit->font().bold());
-    ApplyDesignFont("Bold Face|9|Italic|");  // style words count anywhere, the face included
-    EXPECT_TRUE(frmFormEdit->font().bold() && frmFormEdit->font().italic());
+    ApplyDesignFont("Bold Face|9|Italic|");  // a style word counts only as an item of its own
+    EXPECT_FALSE(frmFormEdit->font().bold());
+    EXPECT_TRUE(frmFormEdit->font().italic());
+    ApplyDesignFont("Arial|9|Bold Italic|");
+    EXPECT_FALSE(frmFormEdit->font().bold() || frmFormEdit->font().italic());
 }
 
 TEST_F(ApplySheetTest, EmptySheetWritesNothingAndHidesTheHandles) {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "support/GeneratorDesign.h"
+#include "support/GeneratorDesigns.h"
 #include "support/QtPrinters.h"
 
 #include "creation/CreationLines.h"

@@ -2,6 +2,7 @@
 
 #include "app/MainUnit.h"
 #include "designer/TfrmObjInspector.h"
+#include "platform/ValueListEditor.h"
 #include "workspace/SourceSkeleton.h"
 #include "workspace/TfrmCodeEdit.h"
 #include "workspace/TfrmMain.h"
@@ -13,7 +14,10 @@ void DesignFixture::SetUp() {
     Start();
     frmCodeEdit->MainEdit->Lines().LoadLines(SourceSkeleton());
     frmCodeEdit->ResEdit->Lines().LoadLines({});
+    // The designed window keeps the default font, in the store and in the sheet shown.
     ProjectIni->WriteString("Form", "Font", "[Default]");
+    if (Sheet()->Value(0) == QLatin1String("Form"))
+        Sheet()->SetValue(7, "[Default]");
 }
 
 SynEditLines& DesignFixture::Main() { return frmCodeEdit->MainEdit->Lines(); }

@@ -1,0 +1,25 @@
+#include "designer/FontValue.h"
+
+#include "platform/Convert.h"
+
+namespace qx {
+
+QStringList FontValueItems(const QString& value) {
+    QStringList items = value.split(u'|');
+    items.removeLast();
+    return items;
+}
+
+bool IsFontValue(const QStringList& items) {
+    int size = 0;
+    return items.size() >= 2 && TryStrToInt(items[1], size);
+}
+
+bool HasFontStyle(const QStringList& items, const QString& word) {
+    for (qsizetype i = 2; i < items.size(); ++i)
+        if (items[i] == word)
+            return true;
+    return false;
+}
+
+}  // namespace qx
