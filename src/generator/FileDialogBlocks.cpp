@@ -60,9 +60,11 @@ QList<DataStep> DataSteps(const QList<const WindowedControlDesign*>& dialogs) {
 }
 
 // The passes of the steps in order, each deleting the old lines it recognises where they
-// stand and inserting its lines under its marker. A step whose marker is missing changes
-// nothing. Of the new lines only the buffer line is another step's old line.
+// stand and inserting its lines under its marker, or at the top of the source when the
+// marker is missing. Of the new lines only the buffer line is another step's old line.
 QStringList RefreshDataLines(const QStringList& source, const QList<DataStep>& steps, QStringList* missing) {
+    if (source.isEmpty())
+        return source;
     LineChain chain(source);
     QHash<QString, int> markerAt;
     for (const DataStep& step : steps)
@@ -80,10 +82,8 @@ QStringList RefreshDataLines(const QStringList& source, const QList<DataStep>& s
     QHash<QString, int> firstStep;  // prefix -> the first active step with it
     QList<qsizetype> lengths;
     for (int s = 0; s < steps.size(); ++s) {
-        if (markerAt.value(steps[s].marker.toCaseFolded()) == LineChain::None) {
-            RecordMissing(missing, steps[s].marker);
-            continue;
-        }
+        if (markerAt.value(steps[s].marker.toCaseFolded()) == LineChain::None)
+            RecordMissing(missing, steps[s].marker);  // its lines go to the top
         active[s] = true;
         if (!firstStep.contains(steps[s].prefix)) {
             firstStep.insert(steps[s].prefix, s);

@@ -57,7 +57,8 @@ QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& st
             *it = i;
     }
 
-    // Steps without their marker change nothing; the others are filed by prefix.
+    // Every step is filed by its prefix. A step without its marker inserts at the top of
+    // the source (the missing marker's -1, plus one) and its marker is recorded.
     QList<int> anchor(steps.size(), -1);
     // The steps with a prefix: the last of them, and the last without the whole-word test.
     struct Filed {
@@ -82,12 +83,9 @@ QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& st
         if (known == anchorOf.constEnd())
             known = anchorOf.insert(step.marker, markerAt.value(MarkerKey(step.marker), -1));
         anchor[s] = *known;
-        if (anchor[s] < 0) {
-            if (missingMarkers && !recorded.contains(MarkerKey(step.marker))) {
-                recorded.insert(MarkerKey(step.marker));
-                missingMarkers->append(step.marker);
-            }
-            continue;
+        if (anchor[s] < 0 && missingMarkers && !recorded.contains(MarkerKey(step.marker))) {
+            recorded.insert(MarkerKey(step.marker));
+            missingMarkers->append(step.marker);
         }
         if (step.prefix.isEmpty())
             continue;
@@ -144,13 +142,17 @@ QStringList RefreshLines(const QStringList& source, const QList<LineRefresh>& st
 
     // A source line goes when any step takes it. A new line stays unless a later step
     // takes it; the survivors stand under their marker, the latest first.
-    QHash<int, QStringList> inserted;
+    QHash<int, QStringList> inserted;  // under the line of that index; -1: at the top
     for (int s = 0; s < steps.size(); ++s)
-        if (anchor[s] >= 0 && steps[s].line && !takenLater(*steps[s].line, s))
+        if (steps[s].line && !takenLater(*steps[s].line, s))
             inserted[anchor[s]].append(*steps[s].line);
 
     QStringList result;
     result.reserve(lineCount);
+    const auto top = inserted.constFind(-1);
+    if (top != inserted.constEnd())
+        for (auto line = top->crbegin(); line != top->crend(); ++line)
+            result.append(*line);
     for (int i = 0; i < lineCount; ++i) {
         if (!takenLater(source[i], -1))
             result.append(source[i]);

@@ -14,8 +14,9 @@
 // Taken literally that is one scan of the source per step; RefreshLines gets the same
 // result from one sweep that files every line under the steps whose prefix it carries.
 //
-// A step whose marker line is missing changes no line at all (its old lines stay too),
-// and the marker is recorded so that the caller can tell the user.
+// A step whose marker line is missing still takes its old lines and puts its new line at
+// the top of the source (the missing marker's index -1, plus one), and the marker is
+// recorded so that the caller can tell the user.
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -33,28 +33,26 @@ struct SingleLine {
 };
 
 // Single-line refreshes in order: every old line of a step goes, then each step's line
-// goes directly under its marker. A step whose marker is missing changes nothing.
+// goes directly under its marker, or to the top of the source when the marker is missing
+// (which is recorded).
 void RefreshSingleLines(QStringList& source, const QList<SingleLine>& steps, QStringList* missing) {
-    QList<bool> active;
-    for (const SingleLine& step : steps) {
-        const bool found = IndexOfLine(source, step.marker) >= 0;
-        if (!found)
+    if (source.isEmpty())
+        return;
+    for (const SingleLine& step : steps)
+        if (IndexOfLine(source, step.marker) < 0)
             RecordMissing(missing, step.marker);
-        active.append(found);
-    }
     QStringList kept;
     kept.reserve(source.size());
     for (const QString& line : std::as_const(source)) {
         bool old = false;
         for (int s = 0; s < steps.size() && !old; ++s)
-            old = active[s] && steps[s].old(line);
+            old = steps[s].old(line);
         if (!old)
             kept.append(line);
     }
     source = kept;
-    for (int s = 0; s < steps.size(); ++s)
-        if (active[s])
-            source.insert(IndexOfLine(source, steps[s].marker) + 1, steps[s].line);
+    for (const SingleLine& step : steps)
+        source.insert(IndexOfLine(source, step.marker) + 1, step.line);
 }
 
 // The body between a branch's header, its test line right below it and the branch's

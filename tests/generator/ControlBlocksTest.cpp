@@ -488,6 +488,23 @@ TEST_F(Dialogs, DataLinesAndBodiesOfSeveralDialogs) {
     EXPECT_EQ(source, once);
 }
 
+TEST_F(Dialogs, WithoutTheDataMarkersTheDataLinesGoToTheTop) {
+    Create(ControlKind::OpenDialog, 1, 1);
+    Run();
+    const QStringList once = source;
+    source.removeAt(At(Marker::DataUninit));
+    source.removeAt(At(Marker::Data));
+    Run();
+    Run();
+    EXPECT_EQ(source.size(), once.size() - 2);
+    // The passes ran buffer (.data?), record, title and filter (.data): the latest on top.
+    ASSERT_GE(source.size(), 4);
+    EXPECT_TRUE(source[0].startsWith("Filteropendlg1")) << source[0].toStdString();
+    EXPECT_TRUE(source.contains("opendlg1STR\t\tOPENFILENAME <>"));
+    EXPECT_LT(At("opendlg1STR\t\tOPENFILENAME <>"), 8);
+    EXPECT_EQ(missing, (QStringList{Marker::DataUninit, Marker::Data}));
+}
+
 TEST_F(Dialogs, EditedBodiesStayAndNoSecondOneIsWritten) {
     Create(ControlKind::Button, 1, 1);
     Create(ControlKind::OpenDialog, 1, 2);

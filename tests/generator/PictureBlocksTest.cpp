@@ -113,6 +113,17 @@ TEST_F(PictureBlocks, TrayLinesFollowTheStore) {
     EXPECT_EQ(Under(Marker::Data, 1), QStringList{"trayiconhint\tdb 0,0"});
 }
 
+TEST_F(PictureBlocks, WithoutItsMarkerATrayLineGoesToTheTop) {
+    Tray(1);
+    source.removeAt(MarkerIndex(StringLines(source), Marker::Const));
+    const qsizetype count = source.size();
+    RunTwice();
+    EXPECT_EQ(source.size(), count);
+    ASSERT_FALSE(source.isEmpty());
+    EXPECT_TRUE(source[0].startsWith("IDI_TRAY")) << source[0].toStdString();
+    EXPECT_TRUE(missing.contains(Marker::Const));
+}
+
 TEST_F(PictureBlocks, TrayDefaultsAndTheLiveHint) {
     Tray(7);
     design.trayIcon.hint = "Подсказка";

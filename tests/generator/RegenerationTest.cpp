@@ -211,17 +211,18 @@ TEST_F(Regeneration, ASecondRunChangesNothing) {
     EXPECT_EQ(source, once);
 }
 
-TEST_F(Regeneration, MissingMarkerLeavesItsStepsAndIsListed) {
+TEST_F(Regeneration, WithoutItsMarkerAStepWritesAtTheTopAndTheMarkerIsListed) {
     struct Case {
         QString marker;
-        QStringList keptLines;  // the old lines of the steps that hang on it
+        QStringList top;  // the steps' lines, as they would stand under the marker
     };
     const Case cases[] = {
+        {Marker::Const, {"button1ID\t\tequ 5"}},
         {Marker::DataUninit, {"hwndbutton1\t\tHWND ?"}},
         {Marker::WmCreate,
-         {"invoke CreateWindowEx,0,ADDR BtnClName,ADDR Textbutton1,WS_CHILD or WS_VISIBLE or BS_DEFPUSHBUTTON"
-          ",0,0,75,25,hWnd,button1ID,hInstance,0",
-          "\t\tmov\t\thwndbutton1,eax", "\t\tinvoke\tSendMessage,hwndbutton1,WM_SETFONT,hFontN,1"}},
+         {"invoke CreateWindowEx,0,ADDR BtnClName,ADDR Textbutton1,WS_CHILD or BS_DEFPUSHBUTTON or WS_VISIBLE"
+          ",8,8,75,25,hWnd,button1ID,hInstance,0",
+          "\t\tmov\t\thwndbutton1,eax"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.marker.toStdString());
@@ -229,17 +230,18 @@ TEST_F(Regeneration, MissingMarkerLeavesItsStepsAndIsListed) {
         design = SkeletonWindowDesign();
         missing.clear();
         Create(1, 1).tag = 5;
-        source.insert(source.indexOf("\t\tmov\t\thwndbutton1,eax") + 1,
-                      "\t\tinvoke\tSendMessage,hwndbutton1,WM_SETFONT,hFontN,1");
         Remove(c.marker);
-        const QStringList before = source;
+        const int lines = int(source.size());
         Run();
+        const QStringList once = source;
         Run();
 
+        EXPECT_EQ(source, once);  // the lines at the top are found again and rewritten
+        EXPECT_EQ(source.mid(0, c.top.size()), c.top);
+        for (const QString& line : c.top)
+            EXPECT_EQ(source.count(line), 1) << line.toStdString();
+        EXPECT_EQ(source.size(), lines);  // every old line went
         EXPECT_EQ(missing, QStringList{c.marker});
-        for (const QString& line : c.keptLines)
-            EXPECT_EQ(source.indexOf(line), before.indexOf(line)) << line.toStdString();
-        EXPECT_EQ(Under(Marker::Const, 1), QStringList{"button1ID\t\tequ 5"});  // the other steps ran
     }
     EXPECT_EQ(MissingMarkersWarning({Marker::WmCreate, Marker::DefWindowProc, Marker::Data}),
               "Не найдены строки-маркеры, часть кода не обновлена:\n"
