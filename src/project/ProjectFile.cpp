@@ -1,5 +1,7 @@
 #include "project/ProjectFile.h"
 
+#include <array>
+
 #include "platform/Cp1251.h"
 #include "platform/DesignStore.h"
 
@@ -81,7 +83,7 @@ ProjectFileModel ProjectFileModel::Parse(const QByteArray& bytes) {
     QList<ProjectKey> keys;
     qsizetype current = -1;
     auto close = [&] {
-        if (current < 0)
+        if (current < 0 || keys.isEmpty())
             return;
         QList<ProjectKey>& to = model.sections[current].keys;
         to.reserve(keys.size());
@@ -92,6 +94,23 @@ ProjectFileModel ProjectFileModel::Parse(const QByteArray& bytes) {
     // The same few key names stand in every section: one copy of each serves all.
     QStringList keyNames;
     constexpr qsizetype kSharedNames = 64;
+    // Short values (numbers, True) repeat from section to section, and a control's Name
+    // is its section's name: such a text is kept once and shared.
+    std::array<QString, 256> shortValues;
+    auto valueOf = [&](QStringView v) -> QString {
+        const QString& name = model.sections[current].name;
+        if (!v.isEmpty() && v == name)
+            return name;
+        if (v.size() > 6)
+            return v.toString();
+        size_t h = size_t(v.size());
+        for (QChar c : v)
+            h = h * 31 + c.unicode();
+        QString& shared = shortValues[h % shortValues.size()];
+        if (shared.isNull() || shared != v)
+            shared = v.toString();
+        return shared;
+    };
     QString text;  // the line being read, decoded; its storage serves every line
     bool duplicate = false;  // the section is a second one of its name: its keys do not count
     const char* const data = bytes.constData();
@@ -146,7 +165,7 @@ ProjectFileModel ProjectFileModel::Parse(const QByteArray& bytes) {
                 break;
         if (seen)
             continue;
-        keys.append({key, line.mid(eq + 1).toString()});
+        keys.append({key, valueOf(line.mid(eq + 1))});
     }
     close();
     return model;
