@@ -91,7 +91,8 @@ ProjectFileModel ProjectFileModel::Parse(const QByteArray& bytes) {
             to.append(std::move(k));
         keys.clear();
     };
-    // The same few key names stand in every section: one copy of each serves all.
+    // The same few key names stand in every section: one copy of each serves all. Only
+    // the first names are kept, so a file of ever new names is not searched through.
     QStringList keyNames;
     constexpr qsizetype kSharedNames = 64;
     // Short values (numbers, True) repeat from section to section, and a control's Name
