@@ -79,29 +79,49 @@ std::atomic<AtomicWriteFault> g_writeFault{nullptr};
 
 QString DecodeCp1251(const QByteArray& bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
+    DecodeCp1251Into(bytes, text);
+    return text;
+}
+
+void DecodeCp1251Into(QByteArrayView bytes, QString& text) {
+    const qsizetype n = bytes.size();
+    text.resize(n);
     QChar* out = text.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
+    const char* in = bytes.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned char>(in[i]);
         out[i] = QChar(b < 0x80 ? char16_t(b) : kHighHalf[b - 0x80]);
     }
-    return text;
 }
 
 QByteArray EncodeCp1251(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        // A surrogate pair is one character outside the code page: one '?'.
-        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            bytes.append('?');
-            ++i;
-            continue;
-        }
-        bytes.append(EncodeChar(c.unicode()));
-    }
+    AppendCp1251(bytes, text);
     return bytes;
+}
+
+void AppendCp1251(QByteArray& out, QStringView text) {
+    const qsizetype n = text.size();
+    if (n == 0)
+        return;
+    const qsizetype at = out.size();
+    out.resize(at + n);  // one byte a character at most
+    char* const begin = out.data();
+    char* p = begin + at;
+    const char16_t* in = text.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c < 0x80) {
+            *p++ = static_cast<char>(c);
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
+            *p++ = '?';  // a surrogate pair is one character outside the code page: one '?'
+            ++i;
+        } else {
+            *p++ = EncodeChar(c);
+        }
+    }
+    out.resize(p - begin);
 }
 
 QStringList SplitTextLines(const QString& text) {

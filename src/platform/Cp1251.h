@@ -1,16 +1,22 @@
 #pragma once
 // Windows-1251 text: every text file Quarrix reads or writes is these bytes.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace qx {
 
 // Every byte maps to one character; bytes without a 1251 letter (0x98) map to
 // the same code point, so any file round-trips byte for byte.
 QString DecodeCp1251(const QByteArray& bytes);
+// The same into text, whose storage is kept for the next piece.
+void DecodeCp1251Into(QByteArrayView bytes, QString& text);
 // Characters outside the code page become '?'.
 QByteArray EncodeCp1251(const QString& text);
+// The same appended to out: pieces cut between characters give the bytes of the whole.
+void AppendCp1251(QByteArray& out, QStringView text);
 
 // Splits text at CR LF, LF or CR. A final line break adds no line; empty text has no lines.
 QStringList SplitTextLines(const QString& text);

@@ -138,45 +138,65 @@ ProjectFileModel BuildProjectFile(const DesignState& design, const StoreLookup& 
     form.Add(QStringLiteral("Width"), Num(design.width));
 
     QHash<QString, const DesignedControlState*> byName;
+    byName.reserve(design.controls.size());
     for (const DesignedControlState& c : design.controls)
         byName.insert(c.name.toLower(), &c);
 
-    // Each kind's keys and their names, made once: every section shares the names.
-    QHash<int, QList<QPair<KeySpec, QString>>> kindKeys;
-    auto keysOf = [&kindKeys](ControlKind kind) -> const QList<QPair<KeySpec, QString>>& {
+    // Each kind's keys with their names and defaults, made once: every section shares them.
+    struct Key {
+        KeySpec spec;
+        QString name;
+        QString def;
+    };
+    QHash<int, QList<Key>> kindKeys;
+    auto keysOf = [&kindKeys](ControlKind kind) -> const QList<Key>& {
         auto it = kindKeys.find(int(kind));
         if (it == kindKeys.end()) {
-            QList<QPair<KeySpec, QString>> keys;
+            QList<Key> keys;
             for (const KeySpec& k : KeysOf(kind))
-                keys.append({k, QString::fromLatin1(k.key)});
+                keys.append({k, QString::fromLatin1(k.key), k.def ? QString::fromLatin1(k.def) : QString()});
             it = kindKeys.insert(int(kind), keys);
         }
         return *it;
     };
+    // Positions and sizes repeat from control to control: each small number's text is
+    // made once and shared.
+    QList<QString> smallNumbers;
+    auto number = [&smallNumbers](int v) {
+        constexpr int kShared = 4096;
+        if (v < 0 || v >= kShared)
+            return Num(v);
+        if (v >= smallNumbers.size())
+            smallNumbers.resize(v + 1);
+        QString& text = smallNumbers[v];
+        if (text.isNull())
+            text = Num(v);
+        return text;
+    };
     auto write = [&](const DesignedControlState& c, ControlKind kind) {
-        ProjectSection& s = file.AddSection(c.name);
-        for (const auto& [k, key] : keysOf(kind)) {
+        const QList<Key>& keys = keysOf(kind);
+        ProjectSection& s = file.AddSection(c.name, keys.size());
+        for (const Key& k : keys) {
             QString v;
-            switch (k.from) {
+            switch (k.spec.from) {
                 case From::Name: v = c.name; break;
                 case From::Tag: v = Num(c.tag); break;
                 case From::Text: v = c.text; break;
-                case From::Left: v = Num(c.left); break;
-                case From::Top: v = Num(c.top); break;
-                case From::Width: v = Num(c.width); break;
-                case From::Height: v = Num(c.height); break;
+                case From::Left: v = number(c.left); break;
+                case From::Top: v = number(c.top); break;
+                case From::Width: v = number(c.width); break;
+                case From::Height: v = number(c.height); break;
                 case From::BrushColor: v = ColorToString(c.brushColor); break;
                 case From::PenColor: v = ColorToString(c.penColor); break;
-                case From::PenWidth: v = Num(c.penWidth); break;
+                case From::PenWidth: v = number(c.penWidth); break;
                 case From::Store: {
                     // Title defaults to the Name, a tray icon's Hint to its picture's hint.
-                    const QString def = k.def ? QString::fromLatin1(k.def)
-                                              : kind == ControlKind::TrayIcon ? design.trayHint : c.name;
-                    v = readStore(c.name, key, def);
+                    const QString& def = k.spec.def ? k.def : kind == ControlKind::TrayIcon ? design.trayHint : c.name;
+                    v = readStore(c.name, k.name, def);
                     break;
                 }
             }
-            s.Add(key, v);
+            s.Add(k.name, v);
         }
     };
 

@@ -30,7 +30,8 @@ public:
 
     // The first section of that name, letter case aside; nullptr when missing.
     const ProjectSection* Find(const QString& section) const;
-    ProjectSection& AddSection(const QString& name);
+    // keys: the room made for its keys (a control's keys, grown once).
+    ProjectSection& AddSection(const QString& name, qsizetype keys = 12);
 
     bool ValueExists(const QString& section, const QString& key) const;
     // The stored text when the key is present (possibly empty), else def. In a section

@@ -78,6 +78,21 @@ TEST(Cp1251Codec, Encodes) {
         EXPECT_EQ(qx::EncodeCp1251(c.text).toHex(), c.bytes.toHex()) << c.text.toStdString();
 }
 
+TEST(Cp1251Codec, AppendingPiecesGivesTheBytesOfTheWhole) {
+    // A pair inside a piece is one '?'; a lone surrogate at a piece's edge is one too.
+    const QString pieces[] = {QStringLiteral("[Окно"), QString::fromUtf8("\xF0\x9F\x98\x80]"), QString(QChar(0xD83D)),
+                              QStringLiteral("="),     QString(QChar(0xDE00)),                    QString(),
+                              QStringLiteral("\u4E2Dz\r\n")};
+    QByteArray out("head:");
+    QString whole;
+    for (const QString& piece : pieces) {
+        qx::AppendCp1251(out, piece);
+        whole += piece;
+    }
+    EXPECT_EQ(out.toHex(), QByteArray("head:[\xCE\xEA\xED\xEE?]?=??z\r\n").toHex());
+    EXPECT_EQ(out.toHex(), ("head:" + qx::EncodeCp1251(whole)).toHex());
+}
+
 TEST(Cp1251Lines, SplitsAtEveryKindOfLineBreak) {
     struct Case {
         const char* text;

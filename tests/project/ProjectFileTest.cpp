@@ -65,6 +65,20 @@ TEST(ProjectFileModel, WritesCharactersOutsideTheCodePageAsQuestionMarks) {
     EXPECT_EQ(m.ToBytes(), Crlf({"[form]", QStringLiteral("Caption=Окно ?")}));
 }
 
+TEST(ProjectFileModel, ASectionOfManyKeyNamesKeepsEachFirstKeyInOrder) {
+    QStringList lines{"[many]"};
+    for (int i = 0; i < 150; ++i)
+        lines << QStringLiteral("Key%1=%2").arg(i).arg(i % 3);
+    const QByteArray expected = Crlf(lines);
+    for (int i = 0; i < 150; i += 7)
+        lines << QStringLiteral("KEY%1=again").arg(i);  // a second key of a name does not count
+    const ProjectFileModel m = ProjectFileModel::Parse(Crlf(lines));
+    ASSERT_EQ(m.sections.size(), 1);
+    EXPECT_EQ(m.sections[0].keys.size(), 150);
+    EXPECT_EQ(m.ReadString("many", "key147", "?"), QStringLiteral("0"));
+    EXPECT_EQ(m.ToBytes(), expected);
+}
+
 // ---------------------------------------------------------------- writer
 
 DesignState OneButtonDesign() {
