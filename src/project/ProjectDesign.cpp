@@ -23,14 +23,14 @@ const QString kVersion = QStringLiteral("1.2");
 // Where a control key's value comes from when it is written.
 enum class From { Name, Tag, Text, Left, Top, Width, Height, Store, BrushColor, PenColor, PenWidth };
 
-struct KeySpec {
+struct KeyRule {
     const char* key;
     From from;
     const char* def = "";  // the writer's default of a store key
 };
 
-QList<KeySpec> KeysOf(ControlKind kind) {
-    const KeySpec name{"Name", From::Name}, id{"ID", From::Tag}, caption{"Caption", From::Text},
+QList<KeyRule> KeysOf(ControlKind kind) {
+    const KeyRule name{"Name", From::Name}, id{"ID", From::Tag}, caption{"Caption", From::Text},
         text{"Text", From::Text}, height{"Height", From::Height}, left{"Left", From::Left}, top{"Top", From::Top},
         width{"Width", From::Width}, visible{"Visible", From::Store, "True"};
     switch (kind) {
@@ -144,7 +144,7 @@ ProjectFileModel BuildProjectFile(const DesignState& design, const StoreLookup& 
 
     // Each kind's keys with their names and defaults, made once: every section shares them.
     struct Key {
-        KeySpec spec;
+        KeyRule rule;
         QString name;
         QString def;
     };
@@ -153,7 +153,7 @@ ProjectFileModel BuildProjectFile(const DesignState& design, const StoreLookup& 
         auto it = kindKeys.find(int(kind));
         if (it == kindKeys.end()) {
             QList<Key> keys;
-            for (const KeySpec& k : KeysOf(kind))
+            for (const KeyRule& k : KeysOf(kind))
                 keys.append({k, QString::fromLatin1(k.key), k.def ? QString::fromLatin1(k.def) : QString()});
             it = kindKeys.insert(int(kind), keys);
         }
@@ -178,7 +178,7 @@ ProjectFileModel BuildProjectFile(const DesignState& design, const StoreLookup& 
         ProjectSection& s = file.AddSection(c.name, keys.size());
         for (const Key& k : keys) {
             QString v;
-            switch (k.spec.from) {
+            switch (k.rule.from) {
                 case From::Name: v = c.name; break;
                 case From::Tag: v = Num(c.tag); break;
                 case From::Text: v = c.text; break;
@@ -191,7 +191,7 @@ ProjectFileModel BuildProjectFile(const DesignState& design, const StoreLookup& 
                 case From::PenWidth: v = number(c.penWidth); break;
                 case From::Store: {
                     // Title defaults to the Name, a tray icon's Hint to its picture's hint.
-                    const QString& def = k.spec.def ? k.def : kind == ControlKind::TrayIcon ? design.trayHint : c.name;
+                    const QString& def = k.rule.def ? k.def : kind == ControlKind::TrayIcon ? design.trayHint : c.name;
                     v = readStore(c.name, k.name, def);
                     break;
                 }
