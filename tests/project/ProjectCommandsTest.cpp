@@ -447,6 +447,34 @@ TEST_F(ProjectCommandsTest, EveryKindComesBackAndSavesAgainTheSame) {
     EXPECT_EQ(again, first);
 }
 
+// The source regenerated after a save and a fresh load equals the one the design gave
+// before, apart from the tray icon's ID, which every load moves on.
+TEST_F(ProjectCommandsTest, AReloadedDesignRegeneratesTheSameSource) {
+    SetUpDemoFolder();
+    Res()->Lines().LoadLines({});
+    for (const char* item : {"nCrButton", "nCrLabel", "nCrEdit", "nCrMemo", "nCrRichEdit", "nCrCheckBox",
+                             "nCrRadioButton", "nCrComboBox", "nCrListBox", "nCrGroupBox", "nCrOpenDialog",
+                             "nCrSaveDialog", "nCrImage", "nCrShape", "nCrBevel", "nCrButton"})
+        Menu(item);
+    Sheet()->SetStrings({});
+    frmMain->nMASMClick(frmMain);
+    ASSERT_TRUE(Boxes().isEmpty()) << Boxes()[0].text.toStdString();
+    ASSERT_TRUE(Main()->Lines().ToStringList().contains("hwndbutton2\t\tHWND ?"));
+    Answer(Demo("round.asm"));
+    Answer(Demo("round.qxb"));
+    frmMain->nSaveProjectAsClick(frmMain);
+    const QStringList source = Main()->Lines().ToStringList();
+    const QStringList resources = Res()->Lines().ToStringList();
+
+    Restart();
+    ASSERT_TRUE(Open(Demo("round.qxb")));
+    Sheet()->SetStrings({});
+    frmMain->nMASMClick(frmMain);
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_EQ(Main()->Lines().ToStringList(), source);
+    EXPECT_EQ(Res()->Lines().ToStringList(), resources);
+}
+
 TEST_F(ProjectCommandsTest, ImagesTakeTheirPicturesFromBesideTheSource) {
     SetUpDemoFolder();
     QImage picture(12, 7, QImage::Format_RGB32);
