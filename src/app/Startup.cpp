@@ -10,7 +10,7 @@
 #include "designer/TfrmFormEdit.h"
 #include "designer/TfrmIcon.h"
 #include "designer/TfrmLoadImage.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "designer/TfrmTextEdit.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"

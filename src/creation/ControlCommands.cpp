@@ -4,7 +4,7 @@
 #include "creation/DeletionLines.h"
 #include "creation/HandlerStubs.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "workspace/TfrmCodeEdit.h"
 #include "workspace/TfrmMain.h"
 

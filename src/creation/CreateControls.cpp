@@ -7,7 +7,7 @@
 #include "creation/CreationLines.h"
 #include "designer/DesignerState.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "workspace/TfrmCodeEdit.h"
 #include "workspace/TfrmMain.h"
 

@@ -5,7 +5,7 @@
 #include "app/MainUnit.h"
 #include "designer/FontValue.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/Colors.h"
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"

@@ -3,7 +3,7 @@
 #include "app/MainUnit.h"
 #include "designer/DesignerState.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "workspace/TfrmMain.h"
 
 namespace qx {

@@ -5,7 +5,7 @@
 #include "app/MainUnit.h"
 #include "designer/DesignerState.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/MessageBox.h"
 #include "workspace/TfrmCodeEdit.h"
 #include "workspace/TfrmMain.h"

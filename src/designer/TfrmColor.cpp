@@ -6,7 +6,7 @@
 #include <QShortcut>
 
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/MessageBox.h"
 #include "designer/ValueDialogs.h"
 

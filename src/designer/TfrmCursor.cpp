@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/MessageBox.h"
 
 namespace qx {

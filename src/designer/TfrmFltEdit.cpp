@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "designer/ValueDialogs.h"
 #include "platform/MessageBox.h"
 #include "workspace/TfrmMain.h"

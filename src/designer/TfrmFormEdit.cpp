@@ -19,7 +19,7 @@
 #include "platform/Cp1251.h"
 #include "platform/Exceptions.h"
 #include "platform/WinPath.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/MessageBox.h"
 #include "workspace/TfrmMain.h"
 

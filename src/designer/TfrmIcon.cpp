@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 
 namespace qx {
 

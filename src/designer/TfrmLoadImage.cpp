@@ -6,7 +6,7 @@
 
 #include "designer/DesignedControls.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "designer/ValueDialogs.h"
 #include "platform/IconReader.h"
 #include "platform/MessageBox.h"

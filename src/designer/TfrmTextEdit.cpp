@@ -2,7 +2,7 @@
 
 #include <QHBoxLayout>
 
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "designer/ValueDialogs.h"
 #include "workspace/TfrmMain.h"
 

@@ -5,7 +5,7 @@
 #include "app/MainUnit.h"
 #include "designer/FormScheme.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/Application.h"
 #include "platform/Cp1251.h"
 #include "platform/MessageBox.h"

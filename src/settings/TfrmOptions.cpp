@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "app/MainUnit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/Application.h"
 #include "platform/Colors.h"
 #include "platform/Convert.h"

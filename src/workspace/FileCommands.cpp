@@ -3,7 +3,7 @@
 
 #include "app/MainUnit.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/Cp1251.h"
 #include "platform/MessageBox.h"
 #include "platform/WinPath.h"

@@ -10,7 +10,7 @@
 
 #include "app/MainUnit.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/Application.h"
 #include "platform/Colors.h"
 #include "platform/Convert.h"

@@ -14,7 +14,7 @@
 #include "platform/SynExporterTeX.h"
 #include "platform/WinPath.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "settings/TfrmAbout.h"
 #include "workspace/PalettePictures.h"
 #include "settings/TfrmOptions.h"

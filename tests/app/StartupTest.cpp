@@ -5,7 +5,7 @@
 
 #include "app/MainUnit.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "settings/TfrmOptions.h"
 #include "support/AppFixture.h"
 #include "support/QtPrinters.h"

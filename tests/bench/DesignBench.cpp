@@ -55,7 +55,7 @@
 #include "designer/DesignedControls.h"
 #include "designer/DesignerState.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/Application.h"
 #include "platform/Cp1251.h"
 #include "platform/DesignStore.h"

@@ -6,7 +6,7 @@
 #include "app/MainUnit.h"
 #include "designer/DesignerState.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "support/DesignFixture.h"
 #include "support/QtPrinters.h"
 #include "workspace/SourceSkeleton.h"

@@ -8,7 +8,7 @@
 #include "designer/DesignerState.h"
 #include "designer/DragSteps.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "support/AppFixture.h"
 #include "support/QtPrinters.h"
 #include "workspace/TfrmMain.h"

@@ -7,7 +7,7 @@
 #include "designer/DesignerState.h"
 #include "designer/FormScheme.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/Application.h"
 #include "platform/ColorDialog.h"
 #include "platform/FontDialog.h"

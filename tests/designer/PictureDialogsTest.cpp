@@ -13,7 +13,7 @@
 #include "designer/TfrmFormEdit.h"
 #include "designer/TfrmIcon.h"
 #include "designer/TfrmLoadImage.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "designer/TfrmTextEdit.h"
 #include "designer/ValueDialogs.h"
 #include "creation/CreationLines.h"

@@ -6,7 +6,7 @@
 
 #include "app/MainUnit.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/Cp1251.h"
 #include "platform/SynEdit.h"
 #include "platform/ValueListEditor.h"

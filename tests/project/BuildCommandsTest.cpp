@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/BatchInterpreter.h"
 #include "platform/Process.h"
 #include "project/BuildCommands.h"

@@ -1,7 +1,7 @@
 #include "support/DesignFixture.h"
 
 #include "app/MainUnit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/ValueListEditor.h"
 #include "workspace/SourceSkeleton.h"
 #include "workspace/TfrmCodeEdit.h"

@@ -9,7 +9,7 @@
 
 #include "app/MainUnit.h"
 #include "designer/TfrmFormEdit.h"
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 #include "platform/Exceptions.h"
 #include "settings/TfrmOptions.h"
 #include "support/AppFixture.h"

@@ -1,4 +1,4 @@
-#include "designer/TfrmObjInspector.h"
+#include "designer/TfrmObjInsp.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>
