@@ -3,13 +3,13 @@
 #include <functional>
 
 #include "creation/CreationLines.h"
+#include "platform/WordChars.h"
 #include "workspace/SourceSkeleton.h"
 
 namespace qx {
 
 namespace {
 
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 bool EndsAtWordBoundary(const QString& text, qsizetype end) {
     return end >= text.size() || !IsWordChar(text.at(end));

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "generator/DesignSnapshot.h"
+#include "platform/WordChars.h"
 
 namespace qx {
 
@@ -35,7 +36,5 @@ QList<const WindowedControlDesign*> FoundControls(const DesignSnapshot& design, 
 // Two lines are the same line for the marker and index-of look-ups: whole line, case aside.
 inline bool SameLine(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// Letters, digits and "_": the characters of a word.
-inline bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 }  // namespace qx

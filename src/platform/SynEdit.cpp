@@ -13,6 +13,7 @@
 
 #include "platform/Cp1251.h"
 #include "platform/SynUniSyn.h"
+#include "platform/WordChars.h"
 
 namespace qx {
 
@@ -34,7 +35,6 @@ int EndOf(int packed) { return packed & 0xFF; }
 bool HasFormats(int packed) { return packed != -1 && (packed & kHasFormats); }
 bool StateKnown(int packed) { return packed != -1 && !(packed & kStateUnknown); }
 
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 class GutterArea : public QWidget {
 public:

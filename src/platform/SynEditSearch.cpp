@@ -5,12 +5,12 @@
 #include <QTextDocument>
 
 #include "platform/SynEdit.h"
+#include "platform/WordChars.h"
 
 namespace qx {
 
 namespace {
 
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 Qt::CaseSensitivity CaseOf(SynSearchOptions options) {
     return (options & ssoMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;

@@ -1,5 +1,7 @@
 #include "workspace/SourceSkeleton.h"
 
+#include "platform/WordChars.h"
+
 namespace qx {
 
 const QStringList& SourceSkeleton() {
@@ -126,10 +128,6 @@ int FindLineStartingWith(const TextLines& lines, const QString& prefix, int from
             return i;
     return -1;
 }
-
-namespace {
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-}  // namespace
 
 bool ContainsWord(const QString& text, const QString& word, Qt::CaseSensitivity cs) {
     return !word.isEmpty() && ContainsWord(text, QStringMatcher(word, cs));
