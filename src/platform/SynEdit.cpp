@@ -1,15 +1,17 @@
 #include "platform/SynEdit.h"
 
-#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QStyleHints>
 #include <QTextLayout>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "platform/Cp1251.h"
 #include "platform/SynUniSyn.h"
@@ -19,22 +21,7 @@ namespace qx {
 
 namespace {
 
-// A block's user state packs the highlighting state it was coloured with:
-// bits 0-7 the state it ends in, 8-15 the state it starts in, bit 16 its layout holds the
-// formats of that start state, bit 17 its layout holds formats at all (maybe stale ones),
-// bit 18 the start and end states are unknown (edited since).
-// -1 (Qt's value for a new block) means not highlighted and no formats.
-constexpr int kFormatsApplied = 1 << 16;
-constexpr int kHasFormats = 1 << 17;
-constexpr int kStateUnknown = 1 << 18;
-int PackState(int start, int end, bool hasFormats) {
-    return (end & 0xFF) | ((start & 0xFF) << 8) | (hasFormats ? kHasFormats : 0);
-}
-int StartOf(int packed) { return (packed >> 8) & 0xFF; }
-int EndOf(int packed) { return packed & 0xFF; }
-bool HasFormats(int packed) { return packed != -1 && (packed & kHasFormats); }
-bool StateKnown(int packed) { return packed != -1 && !(packed & kStateUnknown); }
-
+constexpr int kMargin = 4;  // between the gutter and column 0, in pixels
 
 class GutterArea : public QWidget {
 public:
@@ -68,306 +55,550 @@ bool OnlyUrls(const QMimeData* data) {
     return true;
 }
 
+// Every kind of line break becomes "\n".
+QString PlainBreaks(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
 }  // namespace
 
 // ---------------------------------------------------------------- lines
 
 int SynEditLines::Count() const { return m_editor->LineCount(); }
 
-QTextBlock SynEditLines::BlockAt(int index) const {
-    if (m_cachedIndex >= 0 && index == m_cachedIndex + 1)
-        m_cachedBlock = m_cachedBlock.next();
-    else if (m_cachedIndex >= 0 && index == m_cachedIndex - 1)
-        m_cachedBlock = m_cachedBlock.previous();
-    else if (index != m_cachedIndex)
-        m_cachedBlock = m_editor->document()->findBlockByNumber(index);
-    m_cachedIndex = index;
-    return m_cachedBlock;
+QString SynEditLines::Strings(int index) const {
+    if (index < 0 || index >= Count())
+        RaiseIndexError(index);
+    return m_editor->LineView(index).toString();
 }
 
 int SynEditLines::IndexOf(const QString& text) const {
-    if (Count() == 0)
-        return -1;
-    int i = 0;
-    for (QTextBlock b = m_editor->document()->firstBlock(); b.isValid(); b = b.next(), ++i)
-        if (b.length() - 1 == text.size() && b.text().compare(text, Qt::CaseInsensitive) == 0)
+    const int count = Count();
+    for (int i = 0; i < count; ++i) {
+        const QStringView line = m_editor->LineView(i);
+        if (line.size() == text.size() && line.compare(text, Qt::CaseInsensitive) == 0)
             return i;
+    }
     return -1;
 }
 
 QStringList SynEditLines::ToStringList() const {
     if (Count() == 0)
         return {};
-    // The raw text keeps every character as typed (the plain text would turn non-breaking
-    // spaces into blanks); blocks are separated by paragraph separators.
-    return m_editor->document()->toRawText().split(QChar::ParagraphSeparator);
-}
-
-QString SynEditLines::Strings(int index) const {
-    if (index < 0 || index >= Count())
-        RaiseIndexError(index);
-    return BlockAt(index).text();
+    QStringList out;
+    out.reserve(Count());
+    for (int i = 0; i < Count(); ++i)
+        out.append(m_editor->LineView(i).toString());
+    return out;
 }
 
 void SynEditLines::Insert(int index, const QString& line) {
     const int count = Count();
     if (index < 0 || index > count)
         RaiseIndexError(index);
-    m_editor->ProgrammaticEdit([&](QTextCursor& c) {
-        QTextDocument* doc = m_editor->document();
-        if (count == 0) {
-            c.setPosition(0);
-            c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-            c.insertText(line);
-        } else if (index == count) {
-            c.movePosition(QTextCursor::End);
-            c.insertBlock();
-            c.insertText(line);
-        } else {
-            c.setPosition(doc->findBlockByNumber(index).position());
-            c.insertText(line);
-            c.insertBlock();
-        }
-    });
+    SynEdit* e = m_editor;
+    if (count == 0)
+        e->Edit(0, 0, line.isEmpty() ? QString() : line, SynEdit::EditKind::Program);
+    else if (index == count)
+        e->Edit(int(e->m_text.size()), int(e->m_text.size()), u'\n' + line, SynEdit::EditKind::Program);
+    else
+        e->Edit(e->LineStart(index), e->LineStart(index), line + u'\n', SynEdit::EditKind::Program);
 }
 
 void SynEditLines::Delete(int index) {
     const int count = Count();
     if (index < 0 || index >= count)
         RaiseIndexError(index);
-    m_editor->ProgrammaticEdit([&](QTextCursor& c) {
-        QTextDocument* doc = m_editor->document();
-        const QTextBlock b = doc->findBlockByNumber(index);
-        if (count == 1) {
-            c.setPosition(0);
-            c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        } else if (index < count - 1) {
-            c.setPosition(b.position());
-            c.setPosition(b.next().position(), QTextCursor::KeepAnchor);
-        } else {
-            const QTextBlock prev = b.previous();
-            c.setPosition(prev.position() + prev.length() - 1);
-            c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
-        }
-        c.removeSelectedText();
-    });
+    SynEdit* e = m_editor;
+    if (count == 1)
+        e->Edit(0, int(e->m_text.size()), QString(), SynEdit::EditKind::Program);
+    else if (index < count - 1)
+        e->Edit(e->LineStart(index), e->LineStart(index + 1), QString(), SynEdit::EditKind::Program);
+    else
+        e->Edit(e->LineStart(index) - 1, int(e->m_text.size()), QString(), SynEdit::EditKind::Program);
 }
 
 void SynEditLines::Set(int index, const QString& line) {
     if (index < 0 || index >= Count())
         RaiseIndexError(index);
-    m_editor->ProgrammaticEdit([&](QTextCursor& c) {
-        const QTextBlock b = m_editor->document()->findBlockByNumber(index);
-        c.setPosition(b.position());
-        c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
-        c.insertText(line);
-    });
+    SynEdit* e = m_editor;
+    const int from = e->LineStart(index);
+    e->Edit(from, from + e->LineLength(index), line, SynEdit::EditKind::Program);
 }
 
 void SynEditLines::Clear() {
     if (Count() == 0)
         return;
-    m_editor->ProgrammaticEdit([&](QTextCursor& c) {
-        c.select(QTextCursor::Document);
-        c.removeSelectedText();
-    });
+    m_editor->Edit(0, int(m_editor->m_text.size()), QString(), SynEdit::EditKind::Program);
 }
 
 void SynEditLines::Assign(const QStringList& lines) {
-    m_editor->ProgrammaticEdit([&](QTextCursor& c) {
-        c.select(QTextCursor::Document);
-        c.insertText(lines.join(u'\n'));
-    });
+    m_editor->Edit(0, int(m_editor->m_text.size()), lines.join(u'\n'), SynEdit::EditKind::Program);
 }
 
 void SynEditLines::SetText(const QString& text) { Assign(SplitTextLines(text)); }
 
 void SynEditLines::Replace(const QStringList& now) {
-    const QStringList old = ToStringList();
-    if (old == now)
-        return;
-    if (old.isEmpty() || now.isEmpty()) {
-        Assign(now);
+    const int count = Count();
+    if (count == 0 || now.isEmpty()) {
+        if (count != 0 || !now.isEmpty())
+            Assign(now);
         return;
     }
-    qsizetype first = 0;
-    while (first < old.size() && first < now.size() && old[first] == now[first])
+    SynEdit* e = m_editor;
+    int first = 0;
+    while (first < count && first < now.size() && e->LineView(first) == now[first])
         ++first;
-    qsizetype oldEnd = old.size(), newEnd = now.size();
-    while (oldEnd > first && newEnd > first && old[oldEnd - 1] == now[newEnd - 1]) {
+    if (first == count && first == now.size())
+        return;
+    int oldEnd = count, newEnd = int(now.size());
+    while (oldEnd > first && newEnd > first && e->LineView(oldEnd - 1) == now[newEnd - 1]) {
         --oldEnd;
         --newEnd;
     }
     const QString middle = QStringList(now.mid(first, newEnd - first)).join(u'\n');
-    const bool insertOnly = oldEnd == first, removeOnly = newEnd == first;
-    m_editor->ProgrammaticEdit([&](QTextCursor& c) {
-        QTextDocument* doc = m_editor->document();
-        if (insertOnly) {
-            if (first < old.size()) {
-                c.setPosition(doc->findBlockByNumber(int(first)).position());
-                c.insertText(middle + u'\n');
-            } else {
-                c.movePosition(QTextCursor::End);
-                c.insertText(u'\n' + middle);
-            }
-            return;
-        }
-        const QTextBlock a = doc->findBlockByNumber(int(first));
-        const QTextBlock b = doc->findBlockByNumber(int(oldEnd - 1));
-        if (removeOnly) {
-            // The lines go with one of the line breaks around them.
-            if (oldEnd < old.size()) {
-                c.setPosition(a.position());
-                c.setPosition(b.next().position(), QTextCursor::KeepAnchor);
-            } else {
-                const QTextBlock before = a.previous();
-                c.setPosition(before.position() + before.length() - 1);
-                c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
-            }
-            c.removeSelectedText();
-            return;
-        }
-        c.setPosition(a.position());
-        c.setPosition(b.position() + b.length() - 1, QTextCursor::KeepAnchor);
-        c.insertText(middle);
-    });
+    if (oldEnd == first) {  // only new lines
+        if (first < count)
+            e->Edit(e->LineStart(first), e->LineStart(first), middle + u'\n', SynEdit::EditKind::Program);
+        else
+            e->Edit(int(e->m_text.size()), int(e->m_text.size()), u'\n' + middle, SynEdit::EditKind::Program);
+        return;
+    }
+    const int from = e->LineStart(first);
+    const int to = e->LineStart(oldEnd - 1) + e->LineLength(oldEnd - 1);
+    if (newEnd == first) {  // only removed lines: they go with one of the breaks around them
+        if (oldEnd < count)
+            e->Edit(from, to + 1, QString(), SynEdit::EditKind::Program);
+        else
+            e->Edit(from - 1, to, QString(), SynEdit::EditKind::Program);
+        return;
+    }
+    e->Edit(from, to, middle, SynEdit::EditKind::Program);
 }
 
 void SynEditLines::LoadFromFile(const QString& fileName) {
     LoadLines(ReadTextFileLines(fileName));  // the whole file is read before any change
 }
 
-void SynEditLines::LoadLines(const QStringList& lines) {
-    ++m_editor->m_loading;
-    m_editor->setPlainText(lines.join(u'\n'));
-    --m_editor->m_loading;
-    m_editor->m_modified = false;
-    m_editor->m_statesValidUpTo = 0;
-    m_editor->FireStatusChange();
-}
+void SynEditLines::LoadLines(const QStringList& lines) { m_editor->LoadText(lines.join(u'\n')); }
 
-void SynEditLines::SaveToFile(const QString& fileName) const {
-    WriteTextFileLines(fileName, ToStringList());
-}
+void SynEditLines::SaveToFile(const QString& fileName) const { WriteTextFileLines(fileName, ToStringList()); }
 
 // ---------------------------------------------------------------- editor
 
-SynEdit::SynEdit(QWidget* parent, const QString& name) : QPlainTextEdit(parent), m_lines(this) {
+SynEdit::SynEdit(QWidget* parent, const QString& name) : QAbstractScrollArea(parent), m_lines(this) {
     setObjectName(name);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
-    setTabChangesFocus(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setAcceptDrops(true);
+    setAcceptDrops(true);
     m_gutterArea = new GutterArea(this);
-    connect(document(), &QTextDocument::contentsChange, this, &SynEdit::OnContentsChange);
-    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &SynEdit::FireStatusChange);
-    connect(this, &QPlainTextEdit::selectionChanged, this, &SynEdit::FireStatusChange);
-    connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { UpdateGutterWidth(); });
-    connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
-        if (dy)
-            m_gutterArea->scroll(0, dy);
-        else
-            m_gutterArea->update(0, rect.y(), m_gutterArea->width(), rect.height());
-    });
-    UpdateTabStops();
+    m_startStates.assign(1, -1);
+    m_endStates.assign(1, -1);
+    ApplyScrollBars();
     UpdateGutterWidth();
 }
 
 SynEdit::~SynEdit() = default;
 
-template <typename F>
-void SynEdit::ProgrammaticEdit(F&& f) {
-    QTextCursor c(document());
-    c.beginEditBlock();
-    f(c);
-    c.endEditBlock();
+QStringView SynEdit::LineView(int line) const {
+    return QStringView(m_text).mid(m_starts[size_t(line)], LineLength(line));
 }
 
-int SynEdit::LineCount() const {
-    const QTextDocument* doc = document();
-    if (doc->blockCount() == 1 && doc->firstBlock().length() <= 1)
-        return 0;
-    return doc->blockCount();
+int SynEdit::LineLength(int line) const {
+    const size_t i = size_t(line);
+    const int end = i + 1 < m_starts.size() ? m_starts[i + 1] - 1 : int(m_text.size());
+    return end - m_starts[i];
 }
 
-int SynEdit::TextLength() const {
-    const QTextDocument* doc = document();
-    // characterCount holds one separator per block (the last one implicit); CR LF is two.
-    return doc->characterCount() - 1 + (doc->blockCount() - 1);
+int SynEdit::LineOfOffset(int offset) const {
+    const auto it = std::upper_bound(m_starts.begin(), m_starts.end(), offset);
+    return int(it - m_starts.begin()) - 1;
 }
 
-int SynEdit::CaretX() const { return textCursor().positionInBlock() + 1; }
-int SynEdit::CaretY() const { return textCursor().blockNumber() + 1; }
-
-void SynEdit::SetCaretXY(int x, int y) {
-    const QTextDocument* doc = document();
-    y = std::clamp(y, 1, doc->blockCount());
-    const QTextBlock b = doc->findBlockByNumber(y - 1);
-    x = std::clamp(x, 1, b.length());
-    QTextCursor c = textCursor();
-    c.setPosition(b.position() + x - 1);
-    setTextCursor(c);
+int SynEdit::OffsetOf(int line, int column) const {
+    line = std::clamp(line, 0, int(m_starts.size()) - 1);
+    return m_starts[size_t(line)] + std::clamp(column, 0, LineLength(line));
 }
 
-int SynEdit::TopLine() const { return firstVisibleBlock().blockNumber() + 1; }
+// ---------------------------------------------------------------- editing
 
-void SynEdit::SetTopLine(int line) { verticalScrollBar()->setValue(std::max(0, line - 1)); }
+void SynEdit::ApplyEdit(int from, int to, const QString& text, bool sameBreaks) {
+    const int firstLine = LineOfOffset(from);
+    const int lastLine = LineOfOffset(to);
+    const int delta = int(text.size()) - (to - from);
+    if (sameBreaks || (to - from == text.size() && !text.contains(u'\n') &&
+                       !QStringView(m_text).mid(from, to - from).contains(u'\n'))) {
+        // Same length, no line break either side: the line table stays.
+        m_text.replace(from, to - from, text);
+    } else {
+        m_text.replace(from, to - from, text);
+        std::vector<int> added;
+        for (qsizetype p = text.indexOf(u'\n'); p >= 0; p = text.indexOf(u'\n', p + 1))
+            added.push_back(from + int(p) + 1);
+        const auto first = m_starts.begin() + firstLine + 1;
+        const auto last = m_starts.begin() + lastLine + 1;
+        const auto tail = m_starts.erase(first, last);
+        for (auto it = tail; it != m_starts.end(); ++it)
+            *it += delta;
+        m_starts.insert(m_starts.begin() + firstLine + 1, added.begin(), added.end());
+        const size_t removedLines = size_t(lastLine - firstLine), addedLines = added.size();
+        if (removedLines != addedLines) {
+            auto resize = [&](std::vector<int>& v) {
+                v.erase(v.begin() + firstLine + 1, v.begin() + firstLine + 1 + long(removedLines));
+                v.insert(v.begin() + firstLine + 1, addedLines, -1);
+            };
+            resize(m_startStates);
+            resize(m_endStates);
+        }
+    }
+    const int newLast = sameBreaks ? lastLine : firstLine + int(std::count(text.begin(), text.end(), u'\n'));
+    for (int i = firstLine; i <= newLast; ++i)
+        m_startStates[size_t(i)] = m_endStates[size_t(i)] = -1;
+    m_statesValidUpTo = std::min(m_statesValidUpTo, firstLine);
+    if (newLast - firstLine > 2000)
+        m_columnsDirty = true;
+    else
+        RecountColumns(firstLine, newLast);
 
-int SynEdit::LinesInWindow() const {
-    const int h = fontMetrics().lineSpacing();
-    return h > 0 ? viewport()->height() / h : 0;
-}
-
-bool SynEdit::SelAvail() const { return textCursor().hasSelection(); }
-
-QString SynEdit::SelText() const {
-    QString s = textCursor().selectedText();
-    s.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    return s;
-}
-
-void SynEdit::SetSelection(int x1, int y1, int x2, int y2) {
-    const QTextDocument* doc = document();
-    auto pos = [&](int x, int y) {
-        y = std::clamp(y, 1, doc->blockCount());
-        const QTextBlock b = doc->findBlockByNumber(y - 1);
-        return b.position() + std::clamp(x, 1, b.length()) - 1;
+    // The caret and the anchor move as the text around them does: out of a removed span
+    // to its start, and past text inserted where they stand.
+    auto adjust = [&](int p) {
+        if (p < from)
+            return p;
+        if (p < to)
+            p = from;
+        else
+            p -= to - from;
+        return p + int(text.size());
     };
-    QTextCursor c = textCursor();
-    c.setPosition(pos(x1, y1));
-    c.setPosition(pos(x2, y2), QTextCursor::KeepAnchor);
-    setTextCursor(c);
+    m_caret = adjust(m_caret);
+    m_anchor = adjust(m_anchor);
+}
+
+void SynEdit::Edit(int from, int to, const QString& text, EditKind kind, bool sameBreaks) {
+    if (from == to && text.isEmpty())
+        return;
+    const int caretBefore = m_caret, anchorBefore = m_anchor;
+    UndoRecord rec;
+    rec.pos = from;
+    rec.removed = m_text.mid(from, to - from);
+    rec.inserted = text;
+    rec.caretBefore = caretBefore;
+    rec.anchorBefore = anchorBefore;
+    rec.typed = kind == EditKind::Typed && rec.removed.isEmpty() && !text.contains(u'\n');
+    ApplyEdit(from, to, text, sameBreaks);
+    if (kind != EditKind::Program) {
+        // The user's edits leave the caret after what they put in.
+        m_caret = m_anchor = from + int(text.size());
+    }
+    rec.caretAfter = m_caret;
+    rec.anchorAfter = m_anchor;
+    if (m_undoDepth > 0) {
+        rec.group = m_undoGroup;
+    } else if (rec.typed && !m_undo.empty() && m_undo.back().typed && m_undo.back().group == m_lastGroup &&
+               m_undo.back().pos + m_undo.back().inserted.size() == from) {
+        rec.group = m_lastGroup;  // typing goes on: one step
+    } else {
+        rec.group = ++m_lastGroup;
+    }
+    m_undo.push_back(std::move(rec));
+    m_redo.clear();
+    m_wantX = -1;
+
+    UpdateScrollBars();
+    UpdateGutterWidth();
+    viewport()->update();
+    m_gutterArea->update();
+    if (kind != EditKind::Program)
+        ensureCursorVisible();
+    if (!m_loading && OnChange)
+        OnChange(this);
+    m_modified = true;
+    if (m_caret != caretBefore || m_anchor != anchorBefore)
+        FireStatusChange();
+}
+
+void SynEdit::ReplaceRange(int from, int to, const QString& text, bool sameBreaks) {
+    from = std::clamp(from, 0, int(m_text.size()));
+    to = std::clamp(to, from, int(m_text.size()));
+    Edit(from, to, text, EditKind::Program, sameBreaks && to - from == text.size());
+}
+
+void SynEdit::BeginUndoBlock() {
+    if (m_undoDepth++ == 0)
+        m_undoGroup = ++m_lastGroup;
+}
+
+void SynEdit::EndUndoBlock() {
+    if (m_undoDepth > 0)
+        --m_undoDepth;
+}
+
+void SynEdit::Undo() {
+    if (m_undo.empty() || m_readOnly)
+        return;
+    const unsigned group = m_undo.back().group;
+    const int caretBefore = m_caret, anchorBefore = m_anchor;
+    int caret = 0, anchor = 0;
+    while (!m_undo.empty() && m_undo.back().group == group) {
+        UndoRecord rec = std::move(m_undo.back());
+        m_undo.pop_back();
+        ApplyEdit(rec.pos, rec.pos + int(rec.inserted.size()), rec.removed);
+        caret = rec.caretBefore;
+        anchor = rec.anchorBefore;
+        m_redo.push_back(std::move(rec));
+    }
+    m_caret = std::min(caret, int(m_text.size()));
+    m_anchor = std::min(anchor, int(m_text.size()));
+    m_lastGroup++;  // typing after an undo starts a new step
+    UpdateScrollBars();
+    UpdateGutterWidth();
+    viewport()->update();
+    m_gutterArea->update();
+    ensureCursorVisible();
+    if (OnChange)
+        OnChange(this);
+    m_modified = true;
+    if (m_caret != caretBefore || m_anchor != anchorBefore)
+        FireStatusChange();
+}
+
+void SynEdit::Redo() {
+    if (m_redo.empty() || m_readOnly)
+        return;
+    const unsigned group = m_redo.back().group;
+    const int caretBefore = m_caret, anchorBefore = m_anchor;
+    while (!m_redo.empty() && m_redo.back().group == group) {
+        UndoRecord rec = std::move(m_redo.back());
+        m_redo.pop_back();
+        ApplyEdit(rec.pos, rec.pos + int(rec.removed.size()), rec.inserted);
+        m_caret = std::min(rec.caretAfter, int(m_text.size()));
+        m_anchor = std::min(rec.anchorAfter, int(m_text.size()));
+        m_undo.push_back(std::move(rec));
+    }
+    m_lastGroup++;
+    UpdateScrollBars();
+    UpdateGutterWidth();
+    viewport()->update();
+    m_gutterArea->update();
+    ensureCursorVisible();
+    if (OnChange)
+        OnChange(this);
+    m_modified = true;
+    if (m_caret != caretBefore || m_anchor != anchorBefore)
+        FireStatusChange();
+}
+
+void SynEdit::LoadText(QString text) {
+    text = PlainBreaks(std::move(text));
+    m_text = std::move(text);
+    m_starts.assign(1, 0);
+    for (qsizetype p = m_text.indexOf(u'\n'); p >= 0; p = m_text.indexOf(u'\n', p + 1))
+        m_starts.push_back(int(p) + 1);
+    m_startStates.assign(m_starts.size(), -1);
+    m_endStates.assign(m_starts.size(), -1);
+    m_statesValidUpTo = 0;
+    m_layouts.clear();
+    m_undo.clear();
+    m_redo.clear();
+    m_caret = m_anchor = 0;
+    m_wantX = -1;
+    m_maxColumns = 0;
+    m_columnsDirty = true;
+    m_modified = false;
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    UpdateScrollBars();
+    UpdateGutterWidth();
+    viewport()->update();
+    m_gutterArea->update();
+    FireStatusChange();
 }
 
 void SynEdit::ClearAll() { m_lines.Clear(); }
 
-QString SynEdit::WordAtCursor() const {
-    const QTextCursor c = textCursor();
-    const QString line = c.block().text();
-    int pos = c.positionInBlock();
-    int start = pos;
-    while (start > 0 && IsWordChar(line.at(start - 1)))
-        --start;
-    int end = pos;
-    while (end < line.size() && IsWordChar(line.at(end)))
-        ++end;
-    return line.mid(start, end - start);
+void SynEdit::DeleteSelection() {
+    if (!SelAvail())
+        return;
+    Edit(std::min(m_caret, m_anchor), std::max(m_caret, m_anchor), QString(), EditKind::Other);
 }
 
-void SynEdit::SetModified(bool on) { m_modified = on; }
-
-void SynEdit::SetInsertMode(bool on) {
-    if (InsertMode() == on)
+void SynEdit::TypeText(const QString& raw) {
+    if (m_readOnly)
         return;
-    setOverwriteMode(!on);
+    const QString text = PlainBreaks(raw);
+    if (SelAvail()) {
+        Edit(std::min(m_caret, m_anchor), std::max(m_caret, m_anchor), text, EditKind::Other);
+        return;
+    }
+    int to = m_caret;
+    if (!m_insertMode && !text.contains(u'\n')) {
+        // Overwriting replaces as many characters as are typed, up to the end of the line.
+        const int line = LineOfOffset(m_caret);
+        const int end = LineStart(line) + LineLength(line);
+        to = std::min(end, m_caret + int(text.size()));
+    }
+    Edit(m_caret, to, text, to == m_caret ? EditKind::Typed : EditKind::Other);
+}
+
+void SynEdit::insertPlainText(const QString& text) { TypeText(text); }
+
+// ---------------------------------------------------------------- caret and selection
+
+void SynEdit::SetCaretAndAnchor(int caret, int anchor) {
+    caret = std::clamp(caret, 0, int(m_text.size()));
+    anchor = std::clamp(anchor, 0, int(m_text.size()));
+    if (caret == m_caret && anchor == m_anchor)
+        return;
+    const int oldLine = LineOfOffset(m_caret);
+    m_caret = caret;
+    m_anchor = anchor;
+    m_caretShown = true;
+    viewport()->update();
+    if (oldLine != LineOfOffset(m_caret))
+        m_lastGroup++;  // typing elsewhere is a new undo step
     FireStatusChange();
 }
 
-bool SynEdit::CanUndo() const { return document()->isUndoAvailable(); }
-bool SynEdit::CanRedo() const { return document()->isRedoAvailable(); }
+void SynEdit::SetCaretOffset(int offset, bool keepAnchor) {
+    SetCaretAndAnchor(offset, keepAnchor ? m_anchor : offset);
+    m_wantX = -1;
+    ensureCursorVisible();
+}
+
+int SynEdit::CaretX() const { return m_caret - LineStart(LineOfOffset(m_caret)) + 1; }
+int SynEdit::CaretY() const { return LineOfOffset(m_caret) + 1; }
+
+void SynEdit::SetCaretXY(int x, int y) { SetCaretOffset(OffsetOf(y - 1, x - 1)); }
+
+void SynEdit::SetSelection(int x1, int y1, int x2, int y2) {
+    SetCaretAndAnchor(OffsetOf(y2 - 1, x2 - 1), OffsetOf(y1 - 1, x1 - 1));
+    m_wantX = -1;
+    ensureCursorVisible();
+}
+
+QPoint SynEdit::BlockBegin() const {
+    const int p = std::min(m_caret, m_anchor), line = LineOfOffset(p);
+    return {p - LineStart(line) + 1, line + 1};
+}
+
+QPoint SynEdit::BlockEnd() const {
+    const int p = std::max(m_caret, m_anchor), line = LineOfOffset(p);
+    return {p - LineStart(line) + 1, line + 1};
+}
+
+void SynEdit::SelectAll() { SetCaretAndAnchor(int(m_text.size()), 0); }
+
+QString SynEdit::SelText() const {
+    QString s = m_text.mid(std::min(m_caret, m_anchor), std::abs(m_caret - m_anchor));
+    s.replace(u'\n', QLatin1String("\r\n"));
+    return s;
+}
+
+QString SynEdit::WordAtCursor() const {
+    const int line = LineOfOffset(m_caret);
+    const QStringView text = LineView(line);
+    const int pos = m_caret - LineStart(line);
+    int start = pos;
+    while (start > 0 && IsWordChar(text.at(start - 1)))
+        --start;
+    int end = pos;
+    while (end < text.size() && IsWordChar(text.at(end)))
+        ++end;
+    return text.mid(start, end - start).toString();
+}
+
+int SynEdit::WordStartBefore(int offset) const {
+    int p = offset;
+    while (p > 0 && !IsWordChar(m_text.at(p - 1)) && m_text.at(p - 1) != u'\n')
+        --p;
+    if (p == offset && p > 0 && m_text.at(p - 1) == u'\n')
+        return p - 1;
+    while (p > 0 && IsWordChar(m_text.at(p - 1)))
+        --p;
+    return p;
+}
+
+int SynEdit::WordEndAfter(int offset) const {
+    const int n = int(m_text.size());
+    int p = offset;
+    if (p < n && m_text.at(p) == u'\n')
+        return p + 1;
+    while (p < n && IsWordChar(m_text.at(p)))
+        ++p;
+    while (p < n && !IsWordChar(m_text.at(p)) && m_text.at(p) != u'\n')
+        ++p;
+    return p;
+}
+
+void SynEdit::SetInsertMode(bool on) {
+    if (m_insertMode == on)
+        return;
+    m_insertMode = on;
+    viewport()->update();
+    FireStatusChange();
+}
+
+void SynEdit::FireStatusChange() {
+    if (m_loading)
+        return;
+    if (OnStatusChange)
+        OnStatusChange(this);
+}
+
+// ---------------------------------------------------------------- clipboard
+
+void SynEdit::CopyToClipboard() {
+    if (SelAvail())
+        QGuiApplication::clipboard()->setText(m_text.mid(std::min(m_caret, m_anchor), std::abs(m_caret - m_anchor)));
+}
+
+void SynEdit::CutToClipboard() {
+    if (!SelAvail() || m_readOnly)
+        return;
+    CopyToClipboard();
+    DeleteSelection();
+}
+
+void SynEdit::PasteFromClipboard() {
+    if (const QMimeData* data = QGuiApplication::clipboard()->mimeData())
+        Paste(data);
+}
+
+void SynEdit::Paste(const QMimeData* data) {
+    if (m_readOnly || !canInsertFromMimeData(data))
+        return;
+    insertFromMimeData(data);
+}
+
+bool SynEdit::canInsertFromMimeData(const QMimeData* source) const {
+    return source && !OnlyUrls(source) && source->hasText();
+}
+
+void SynEdit::insertFromMimeData(const QMimeData* source) {
+    if (OnlyUrls(source) || !source->hasText())
+        return;
+    TypeText(source->text());
+}
+
+// ---------------------------------------------------------------- settings
 
 void SynEdit::SetOptions(SynEditorOptions options) {
+    const bool special = (m_options ^ options) & eoShowSpecialChars;
     m_options = options;
     ApplyScrollBars();
-    ApplySpecialChars();
+    if (special)
+        InvalidateLayouts();
 }
 
 void SynEdit::SetGutter(const SynGutter& gutter) {
@@ -404,13 +635,16 @@ void SynEdit::SetRightEdgeColor(const QColor& c) {
 
 void SynEdit::SetTabWidth(int width) {
     m_tabWidth = std::max(1, width);
-    UpdateTabStops();
+    m_columnsDirty = true;
+    InvalidateLayouts();
 }
 
-bool SynEdit::WordWrap() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }
-
 void SynEdit::SetWordWrap(bool on) {
-    setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    if (m_wordWrap == on)
+        return;
+    m_wordWrap = on;
+    ApplyScrollBars();
+    InvalidateLayouts();
 }
 
 void SynEdit::SetScrollBars(ScrollStyle s) {
@@ -421,32 +655,16 @@ void SynEdit::SetScrollBars(ScrollStyle s) {
 void SynEdit::ApplyScrollBars() {
     const Qt::ScrollBarPolicy shown =
         HasOption(eoHideShowScrollbars) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
-    const bool h = m_scrollBars == ScrollStyle::Both || m_scrollBars == ScrollStyle::Horizontal;
+    const bool h = !m_wordWrap && (m_scrollBars == ScrollStyle::Both || m_scrollBars == ScrollStyle::Horizontal);
     const bool v = m_scrollBars == ScrollStyle::Both || m_scrollBars == ScrollStyle::Vertical;
     setHorizontalScrollBarPolicy(h ? shown : Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(v ? shown : Qt::ScrollBarAlwaysOff);
 }
 
-void SynEdit::ApplySpecialChars() {
-    QTextOption opt = document()->defaultTextOption();
-    QTextOption::Flags flags = opt.flags();
-    flags.setFlag(QTextOption::ShowTabsAndSpaces, HasOption(eoShowSpecialChars));
-    flags.setFlag(QTextOption::ShowLineAndParagraphSeparators, HasOption(eoShowSpecialChars));
-    if (flags != opt.flags()) {
-        opt.setFlags(flags);
-        document()->setDefaultTextOption(opt);
-    }
-}
-
 void SynEdit::SetEditorFont(const QFont& font) {
     setFont(font);
-    document()->setDefaultFont(font);
-    UpdateTabStops();
+    InvalidateLayouts();
     UpdateGutterWidth();
-}
-
-void SynEdit::UpdateTabStops() {
-    setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(u' ') * m_tabWidth);
 }
 
 void SynEdit::UpdateGutterWidth() {
@@ -454,8 +672,11 @@ void SynEdit::UpdateGutterWidth() {
     if (viewportMargins().left() != w)
         setViewportMargins(w, 0, 0, 0);
     const QRect cr = contentsRect();
-    m_gutterArea->setGeometry(QRect(cr.left(), cr.top(), w, cr.height()));
-    m_gutterArea->setVisible(w > 0);
+    const QRect g(cr.left(), cr.top(), w, cr.height());
+    if (m_gutterArea->geometry() != g)
+        m_gutterArea->setGeometry(g);
+    if (m_gutterArea->isVisibleTo(this) != (w > 0))
+        m_gutterArea->setVisible(w > 0);
 }
 
 SynUniSyn* SynEdit::Highlighter() const { return m_highlighter; }
@@ -470,139 +691,357 @@ void SynEdit::SetHighlighter(SynUniSyn* highlighter) {
 }
 
 void SynEdit::InvalidateHighlighting() {
-    ++m_formatting;
-    int from = -1, to = -1;
-    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next()) {
-        if (HasFormats(b.userState())) {
-            b.layout()->clearFormats();
-            if (from < 0)
-                from = b.position();
-            to = b.position() + b.length();
-        }
-        b.setUserState(-1);
-    }
-    // Changing a layout's formats drops its lines and records the block as changed;
-    // marking the range dirty has the layout redo it now rather than at the next edit.
-    if (from >= 0)
-        document()->markContentsDirty(from, to - from);
-    --m_formatting;
+    std::fill(m_startStates.begin(), m_startStates.end(), -1);
+    std::fill(m_endStates.begin(), m_endStates.end(), -1);
     m_statesValidUpTo = 0;
+    InvalidateLayouts();
+}
+
+void SynEdit::InvalidateLayouts() {
+    m_layouts.clear();
+    ++m_layoutGeneration;
+    UpdateScrollBars();
     viewport()->update();
+    m_gutterArea->update();
 }
 
-void SynEdit::OnContentsChange(int position, int removed, int added) {
-    Q_UNUSED(removed);
-    if (m_formatting)
-        return;
-    m_lines.ForgetCachedLine();
-    QTextDocument* doc = document();
-    QTextBlock first = doc->findBlock(position);
-    if (!first.isValid())
-        first = doc->lastBlock();
-    const QTextBlock last = doc->findBlock(position + added);
-    for (QTextBlock b = first; b.isValid(); b = b.next()) {
-        b.setUserState(HasFormats(b.userState()) ? kHasFormats | kStateUnknown : -1);
-        if (b == last)
-            break;
-    }
-    m_statesValidUpTo = std::min(m_statesValidUpTo, first.blockNumber());
-    if (m_loading)
-        return;
-    if (OnChange)
-        OnChange(this);
-    m_modified = true;
-}
+// ---------------------------------------------------------------- highlighting
 
-void SynEdit::FireStatusChange() {
-    if (m_loading)
+void SynEdit::EnsureStates(int lastLine) {
+    if (!m_highlighter)
         return;
-    if (OnStatusChange)
-        OnStatusChange(this);
-}
-
-void SynEdit::EnsureStates(int lastBlock) {
-    if (!m_highlighter || m_statesValidUpTo > lastBlock)
+    lastLine = std::min(lastLine, int(m_starts.size()) - 1);
+    if (m_statesValidUpTo > lastLine)
         return;
-    QTextDocument* doc = document();
-    QTextBlock b = doc->findBlockByNumber(m_statesValidUpTo);
-    int prevEnd = 0;
-    if (m_statesValidUpTo > 0)
-        prevEnd = EndOf(b.previous().userState());
+    int prevEnd = m_statesValidUpTo > 0 ? m_endStates[size_t(m_statesValidUpTo - 1)] : 0;
     QVector<SynToken> tokens;
     int n = m_statesValidUpTo;
-    for (; b.isValid() && n <= lastBlock; b = b.next(), ++n) {
-        const int st = b.userState();
-        if (!StateKnown(st) || StartOf(st) != prevEnd) {
+    for (; n <= lastLine; ++n) {
+        const size_t i = size_t(n);
+        if (m_endStates[i] < 0 || m_startStates[i] != prevEnd) {
             tokens.clear();
-            const int end = m_highlighter->HighlightLine(b.text(), prevEnd, tokens);
-            b.setUserState(PackState(prevEnd, end, HasFormats(st)));
-            prevEnd = end;
-        } else {
-            prevEnd = EndOf(st);
+            m_startStates[i] = prevEnd;
+            m_endStates[i] = m_highlighter->HighlightLine(LineView(n).toString(), prevEnd, tokens);
         }
+        prevEnd = m_endStates[i];
     }
     m_statesValidUpTo = n;
-}
-
-void SynEdit::ApplyFormats(const QTextBlock& block) {
-    QTextBlock b = block;
-    const int st = b.userState();
-    if (!StateKnown(st) || (st & kFormatsApplied))
-        return;
-    QVector<QTextLayout::FormatRange> formats;
-    m_highlighter->HighlightLine(b.text(), StartOf(st), formats);
-    if (formats.isEmpty() && !HasFormats(st)) {
-        b.setUserState(st | kFormatsApplied);
-        return;
-    }
-    b.layout()->setFormats(formats);
-    b.setUserState(st | kFormatsApplied | kHasFormats);
-    // Setting formats drops the layout's lines and records the block as changed; unless
-    // the layout is told now, the next edit would report every coloured block with it.
-    ++m_formatting;
-    document()->markContentsDirty(b.position(), b.length());
-    --m_formatting;
 }
 
 int SynEdit::HighlightStateAt(int line) {
     if (!m_highlighter || line <= 0)
         return 0;
     EnsureStates(line - 1);
-    const QTextBlock b = document()->findBlockByNumber(line - 1);
-    return b.isValid() && StateKnown(b.userState()) ? EndOf(b.userState()) : 0;
+    const size_t i = size_t(line - 1);
+    return i < m_endStates.size() && m_endStates[i] >= 0 ? m_endStates[i] : 0;
+}
+
+bool SynEdit::LineStateKnown(int line) const {
+    return line >= 0 && line < m_statesValidUpTo && m_endStates[size_t(line)] >= 0;
+}
+
+QList<QTextLayout::FormatRange> SynEdit::LineFormats(int line) const {
+    const auto it = m_layouts.find(line);
+    if (it == m_layouts.end() || line >= int(m_starts.size()) || it->second.text != LineView(line) ||
+        it->second.generation != m_layoutGeneration)
+        return {};
+    return it->second.formats;
+}
+
+int SynEdit::RowHeight() const { return std::max(1, fontMetrics().lineSpacing()); }
+
+qreal SynEdit::TextLeft() const { return kMargin - horizontalScrollBar()->value(); }
+
+SynEdit::LineLayout& SynEdit::LayoutOf(int line) {
+    const bool colour = m_highlighter && m_highlighter->Enabled();
+    int start = -1;
+    if (colour) {
+        EnsureStates(line);
+        start = m_startStates[size_t(line)];
+    }
+    const qreal width = m_wordWrap ? std::max(20, viewport()->width() - 2 * kMargin) : 0;
+    LineLayout& l = m_layouts[line];
+    const QStringView text = LineView(line);
+    if (l.layout && l.generation == m_layoutGeneration && l.startState == start && l.width == width && l.text == text)
+        return l;
+    l.text = text.toString();
+    l.startState = start;
+    l.width = width;
+    l.generation = m_layoutGeneration;
+    l.formats.clear();
+    if (colour) {
+        QVector<QTextLayout::FormatRange> formats;
+        m_highlighter->HighlightLine(l.text, start, formats);
+        l.formats = formats;
+    }
+    l.layout = std::make_unique<QTextLayout>(l.text, font(), viewport());
+    QTextOption opt;
+    opt.setTabStopDistance(QFontMetricsF(font()).horizontalAdvance(u' ') * m_tabWidth);
+    opt.setWrapMode(m_wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    if (HasOption(eoShowSpecialChars))
+        opt.setFlags(QTextOption::ShowTabsAndSpaces);
+    l.layout->setTextOption(opt);
+    l.layout->setFormats(l.formats);
+    l.layout->setCacheEnabled(true);
+    const int h = RowHeight();
+    l.layout->beginLayout();
+    int rows = 0;
+    for (QTextLine tl = l.layout->createLine(); tl.isValid(); tl = l.layout->createLine()) {
+        tl.setLineWidth(m_wordWrap ? width : 1e6);
+        tl.setPosition(QPointF(0, rows * h));
+        ++rows;
+    }
+    l.layout->endLayout();
+    l.rows = std::max(1, rows);
+    return l;
+}
+
+int SynEdit::VisibleLastLine() {
+    const int count = int(m_starts.size());
+    const int top = std::min(verticalScrollBar()->value(), count - 1);
+    const int height = viewport()->height(), h = RowHeight();
+    if (!m_wordWrap)
+        return std::min(count - 1, top + (height + h - 1) / h);
+    int y = 0, line = top;
+    for (; line < count - 1 && y < height; ++line)
+        y += LayoutOf(line).rows * h;
+    return line;
 }
 
 void SynEdit::PrepareVisibleLines() {
-    if (!m_highlighter || !m_highlighter->Enabled())
+    if (!m_highlighter || !m_highlighter->Enabled() || m_text.isEmpty())
         return;
-    QTextBlock first = firstVisibleBlock();
-    if (!first.isValid())
-        return;
-    const qreal bottom = viewport()->height();
-    const QPointF offset = contentOffset();
-    QTextBlock last = first;
-    for (QTextBlock b = first; b.isValid(); b = b.next()) {
-        last = b;
-        if (blockBoundingGeometry(b).translated(offset).top() > bottom)
-            break;
-    }
-    EnsureStates(last.blockNumber());
-    for (QTextBlock b = first; b.isValid(); b = b.next()) {
-        ApplyFormats(b);
-        if (b == last)
-            break;
-    }
+    const int top = std::min(verticalScrollBar()->value(), int(m_starts.size()) - 1);
+    const int last = VisibleLastLine();
+    EnsureStates(last);
+    for (int line = top; line <= last; ++line)
+        LayoutOf(line);
 }
 
+// ---------------------------------------------------------------- geometry and scrolling
+
+int SynEdit::ColumnsOf(QStringView line) const {
+    int col = 0;
+    for (QChar c : line)
+        col = c == u'\t' ? (col / m_tabWidth + 1) * m_tabWidth : col + 1;
+    return col;
+}
+
+void SynEdit::RecountColumns(int first, int last) {
+    for (int i = first; i <= last && i < int(m_starts.size()); ++i)
+        m_maxColumns = std::max(m_maxColumns, ColumnsOf(LineView(i)));
+}
+
+int SynEdit::LinesInWindow() const {
+    const int h = RowHeight();
+    return h > 0 ? viewport()->height() / h : 0;
+}
+
+void SynEdit::UpdateScrollBars() {
+    const int shown = std::max(1, LinesInWindow());
+    QScrollBar* v = verticalScrollBar();
+    v->setRange(0, std::max(0, int(m_starts.size()) - shown));
+    v->setPageStep(shown);
+    v->setSingleStep(1);
+    if (m_wordWrap) {
+        horizontalScrollBar()->setRange(0, 0);
+        return;
+    }
+    const qreal cw = QFontMetricsF(font()).horizontalAdvance(u'0');
+    int width = int(m_maxColumns * cw) + 2 * kMargin;
+    if (HasOption(eoScrollPastEol))
+        width += viewport()->width() / 2;
+    QScrollBar* hb = horizontalScrollBar();
+    hb->setRange(0, std::max(0, width - viewport()->width()));
+    hb->setPageStep(std::max(1, viewport()->width()));
+    hb->setSingleStep(std::max(1, int(cw)));
+}
+
+void SynEdit::RefreshColumns() {
+    if (!m_columnsDirty)
+        return;
+    m_maxColumns = 0;
+    RecountColumns(0, int(m_starts.size()) - 1);
+    m_columnsDirty = false;
+    UpdateScrollBars();
+}
+
+int SynEdit::TopLine() const { return verticalScrollBar()->value() + 1; }
+
+void SynEdit::SetTopLine(int line) {
+    UpdateScrollBars();
+    verticalScrollBar()->setValue(std::max(0, line - 1));
+}
+
+QPoint SynEdit::CaretPixel() {
+    const int line = LineOfOffset(m_caret);
+    LineLayout& l = LayoutOf(line);
+    const int col = m_caret - LineStart(line);
+    const QTextLine tl = l.layout->lineForTextPosition(col);
+    const qreal x = tl.isValid() ? tl.cursorToX(col) : 0;
+    const int row = tl.isValid() ? tl.lineNumber() : 0;
+    return {int(x), row};
+}
+
+void SynEdit::ensureCursorVisible() {
+    UpdateScrollBars();
+    const int line = LineOfOffset(m_caret);
+    QScrollBar* v = verticalScrollBar();
+    const int shown = std::max(1, LinesInWindow());
+    if (line < v->value())
+        v->setValue(line);
+    else if (line >= v->value() + shown)
+        v->setValue(line - shown + 1);
+    if (m_wordWrap)
+        return;
+    const int x = CaretPixel().x() + kMargin;
+    QScrollBar* h = horizontalScrollBar();
+    if (x > h->maximum() + viewport()->width())
+        RefreshColumns();
+    const int width = viewport()->width();
+    if (x < h->value() + kMargin)
+        h->setValue(std::max(0, x - width / 3));
+    else if (x > h->value() + width - kMargin)
+        h->setValue(x - width + width / 3);
+}
+
+void SynEdit::centerCursor() {
+    UpdateScrollBars();
+    verticalScrollBar()->setValue(LineOfOffset(m_caret) - LinesInWindow() / 2);
+    ensureCursorVisible();
+}
+
+void SynEdit::scrollContentsBy(int, int) {
+    viewport()->update();
+    m_gutterArea->update();
+}
+
+void SynEdit::resizeEvent(QResizeEvent* e) {
+    QAbstractScrollArea::resizeEvent(e);
+    UpdateGutterWidth();
+    if (m_wordWrap)
+        InvalidateLayouts();
+    UpdateScrollBars();
+}
+
+int SynEdit::OffsetAt(const QPoint& pos) {
+    const int count = int(m_starts.size());
+    const int h = RowHeight();
+    int line = std::min(verticalScrollBar()->value(), count - 1);
+    int y = pos.y();
+    int row = 0;
+    if (y < 0) {
+        line = std::max(0, line + (y - h + 1) / h);
+        y = 0;
+    }
+    for (;;) {
+        const int rows = m_wordWrap ? LayoutOf(line).rows : 1;
+        if (y < rows * h || line == count - 1) {
+            row = std::min(rows - 1, y / h);
+            break;
+        }
+        y -= rows * h;
+        ++line;
+    }
+    LineLayout& l = LayoutOf(line);
+    const QTextLine tl = l.layout->lineAt(std::min(row, l.layout->lineCount() - 1));
+    const int col = tl.isValid() ? tl.xToCursor(pos.x() - TextLeft()) : 0;
+    return LineStart(line) + std::clamp(col, 0, LineLength(line));
+}
+
+void SynEdit::MoveCaretVertically(int rows, bool keepAnchor) {
+    const int count = int(m_starts.size());
+    int line = LineOfOffset(m_caret);
+    LineLayout* l = &LayoutOf(line);
+    int col = m_caret - LineStart(line);
+    QTextLine tl = l->layout->lineForTextPosition(col);
+    int row = tl.isValid() ? tl.lineNumber() : 0;
+    if (m_wantX < 0)
+        m_wantX = tl.isValid() ? tl.cursorToX(col) : 0;
+    row += rows;
+    while (row < 0 && line > 0) {
+        --line;
+        l = &LayoutOf(line);
+        row += l->rows;
+    }
+    while (row >= l->rows && line < count - 1) {
+        row -= l->rows;
+        ++line;
+        l = &LayoutOf(line);
+    }
+    int offset;
+    if (row < 0)
+        offset = 0;
+    else if (row >= l->rows)
+        offset = int(m_text.size());
+    else {
+        const QTextLine target = l->layout->lineAt(row);
+        offset = LineStart(line) + std::clamp(target.isValid() ? target.xToCursor(m_wantX) : 0, 0, LineLength(line));
+    }
+    const qreal want = m_wantX;
+    SetCaretAndAnchor(offset, keepAnchor ? m_anchor : offset);
+    m_wantX = want;
+    ensureCursorVisible();
+}
+
+// ---------------------------------------------------------------- painting
+
 void SynEdit::paintEvent(QPaintEvent* e) {
-    PrepareVisibleLines();
-    QPlainTextEdit::paintEvent(e);
-    if (m_rightEdge > 0) {
-        QPainter p(viewport());
+    QPainter p(viewport());
+    const QRect clip = e->rect();
+    const int count = int(m_starts.size());
+    const int h = RowHeight();
+    const int top = std::min(verticalScrollBar()->value(), count - 1);
+    const qreal left = TextLeft();
+    const int selFrom = std::min(m_caret, m_anchor), selTo = std::max(m_caret, m_anchor);
+    const QPalette& pal = palette();
+    QTextCharFormat selFormat;
+    selFormat.setBackground(pal.brush(QPalette::Highlight));
+    selFormat.setForeground(pal.brush(QPalette::HighlightedText));
+    if (m_highlighter && m_highlighter->Enabled())
+        EnsureStates(VisibleLastLine());
+    const int caretLine = LineOfOffset(m_caret);
+    p.setPen(pal.color(QPalette::Text));
+    int y = 0;
+    for (int line = top; line < count && y <= clip.bottom(); ++line) {
+        LineLayout& l = LayoutOf(line);
+        const int height = l.rows * h;
+        if (y + height >= clip.top()) {
+            const int start = LineStart(line), len = LineLength(line);
+            QList<QTextLayout::FormatRange> sel;
+            if (selFrom < selTo && selFrom <= start + len && selTo > start) {
+                QTextLayout::FormatRange r;
+                r.start = std::max(0, selFrom - start);
+                r.length = std::min(len, selTo - start) - r.start;
+                r.format = selFormat;
+                if (r.length > 0)
+                    sel.append(r);
+                if (selTo > start + len) {  // the line break is selected too
+                    const QTextLine last = l.layout->lineAt(l.layout->lineCount() - 1);
+                    const qreal x = left + last.naturalTextWidth();
+                    p.fillRect(QRectF(x, y + (l.rows - 1) * h, QFontMetricsF(font()).horizontalAdvance(u' '), h),
+                               pal.brush(QPalette::Highlight));
+                }
+            }
+            l.layout->draw(&p, QPointF(left, y), sel);
+            if (line == caretLine && hasFocus() && m_caretShown) {
+                const int col = m_caret - start;
+                const int width = m_insertMode ? 1 : std::max(2, int(QFontMetricsF(font()).horizontalAdvance(u'0')));
+                l.layout->drawCursor(&p, QPointF(left, y), col, width);
+            }
+        }
+        y += height;
+    }
+    if (m_rightEdge > 0 && !m_wordWrap) {
         const qreal cw = QFontMetricsF(font()).horizontalAdvance(u'0');
-        const int x = int(contentOffset().x() + document()->documentMargin() + m_rightEdge * cw);
+        const int x = int(left + m_rightEdge * cw);
         p.setPen(m_rightEdgeColor);
         p.drawLine(x, 0, x, viewport()->height());
+    }
+    if (m_layouts.size() > 1000) {
+        const int last = top + 2 * std::max(1, LinesInWindow()) + 50;
+        for (auto it = m_layouts.begin(); it != m_layouts.end();)
+            it = it->first < top - 50 || it->first > last ? m_layouts.erase(it) : std::next(it);
     }
 }
 
@@ -632,98 +1071,319 @@ void SynEdit::PaintGutter(QPaintEvent* event, QWidget* area) {
     p.setFont(m_gutter.font);
     p.setPen(m_gutter.fontColor);
     const int digits = m_gutter.leadingZeros ? (m_gutter.autoSize ? 0 : m_gutter.digitCount) : 0;
-    QTextBlock block = firstVisibleBlock();
-    const QPointF offset = contentOffset();
-    while (block.isValid()) {
-        const QRectF g = blockBoundingGeometry(block).translated(offset);
-        if (g.top() > event->rect().bottom())
+    const int count = int(m_starts.size());
+    const int h = RowHeight();
+    const int yOffset = viewport()->geometry().top() - area->geometry().top();
+    int y = yOffset;
+    for (int line = std::min(verticalScrollBar()->value(), count - 1); line < count; ++line) {
+        if (y > event->rect().bottom())
             break;
-        if (block.isVisible() && g.bottom() >= event->rect().top()) {
-            const int number = block.blockNumber() + (m_gutter.zeroStart ? 0 : 1);
+        const int height = (m_wordWrap ? LayoutOf(line).rows : 1) * h;
+        if (y + height >= event->rect().top()) {
+            const int number = line + (m_gutter.zeroStart ? 0 : 1);
             const QString text = QStringLiteral("%1").arg(number, digits, 10, QChar(u'0'));
-            p.drawText(QRect(0, int(g.top()), r.width() - m_gutter.rightOffset - 2, int(g.height())),
-                       Qt::AlignRight | Qt::AlignVCenter, text);
+            p.drawText(QRect(0, y, r.width() - m_gutter.rightOffset - 2, h), Qt::AlignRight | Qt::AlignVCenter, text);
         }
-        block = block.next();
+        y += height;
     }
 }
 
-void SynEdit::resizeEvent(QResizeEvent* e) {
-    QPlainTextEdit::resizeEvent(e);
-    UpdateGutterWidth();
+void SynEdit::focusInEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusInEvent(e);
+    m_caretShown = true;
+    const int interval = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    if (interval > 0)
+        m_blink.start(interval, this);
+    viewport()->update();
+}
+
+void SynEdit::focusOutEvent(QFocusEvent* e) {
+    QAbstractScrollArea::focusOutEvent(e);
+    m_blink.stop();
+    viewport()->update();
+}
+
+void SynEdit::timerEvent(QTimerEvent* e) {
+    if (e->timerId() != m_blink.timerId()) {
+        QAbstractScrollArea::timerEvent(e);
+        return;
+    }
+    m_caretShown = !m_caretShown;
+    viewport()->update();
+}
+
+// ---------------------------------------------------------------- keys
+
+namespace {
+
+bool IsEditorShortcut(QKeyEvent* e) {
+    static const QKeySequence::StandardKey keys[] = {
+        QKeySequence::Copy,          QKeySequence::Paste,             QKeySequence::Cut,
+        QKeySequence::Redo,          QKeySequence::Undo,              QKeySequence::MoveToNextWord,
+        QKeySequence::MoveToPreviousWord, QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
+        QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord, QKeySequence::SelectStartOfLine,
+        QKeySequence::SelectEndOfLine, QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+        QKeySequence::SelectAll,     QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+    };
+    for (QKeySequence::StandardKey k : keys)
+        if (e->matches(k))
+            return true;
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier && mods != Qt::ShiftModifier)
+        return false;
+    if (!e->text().isEmpty() && e->text().at(0).isPrint())
+        return true;
+    switch (e->key()) {
+    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Delete: case Qt::Key_Home: case Qt::Key_End:
+    case Qt::Key_Backspace: case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+    case Qt::Key_PageUp: case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+bool SynEdit::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        if (IsEditorShortcut(static_cast<QKeyEvent*>(e))) {
+            e->accept();
+            return true;
+        }
+    } else if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && m_wantTabs &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(e);
+}
+
+bool SynEdit::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::Paint)
+        RefreshColumns();
+    return QAbstractScrollArea::viewportEvent(e);
 }
 
 void SynEdit::keyPressEvent(QKeyEvent* e) {
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    if (enter && (e->modifiers() & Qt::ShiftModifier)) {
-        // Shift+Enter breaks the line like Enter: a line separator inside a line would
-        // be no line of the file.
-        QKeyEvent plain(e->type(), e->key(), e->modifiers() & ~Qt::ShiftModifier, e->text(), e->isAutoRepeat(),
-                        ushort(e->count()));
-        keyPressEvent(&plain);
-        e->setAccepted(plain.isAccepted());
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const bool shift = mods & Qt::ShiftModifier;
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & Qt::AltModifier;
+    const int key = e->key();
+    const int lineNo = LineOfOffset(m_caret);
+    const int lineStart = LineStart(lineNo), lineEnd = lineStart + LineLength(lineNo);
+    auto move = [&](int offset) {
+        SetCaretAndAnchor(offset, shift ? m_anchor : offset);
+        m_wantX = -1;
+        ensureCursorVisible();
+    };
+
+    if (e->matches(QKeySequence::Undo)) return Undo();
+    if (e->matches(QKeySequence::Redo)) return Redo();
+    if (e->matches(QKeySequence::Cut)) return CutToClipboard();
+    if (e->matches(QKeySequence::Copy)) return CopyToClipboard();
+    if (e->matches(QKeySequence::Paste)) return PasteFromClipboard();
+    if (e->matches(QKeySequence::SelectAll)) return SelectAll();
+
+    switch (key) {
+    case Qt::Key_Left:
+        if (SelAvail() && !shift && !ctrl)
+            return move(std::min(m_caret, m_anchor));
+        return move(ctrl ? WordStartBefore(m_caret) : std::max(0, m_caret - 1));
+    case Qt::Key_Right:
+        if (SelAvail() && !shift && !ctrl)
+            return move(std::max(m_caret, m_anchor));
+        return move(ctrl ? WordEndAfter(m_caret) : std::min(int(m_text.size()), m_caret + 1));
+    case Qt::Key_Up:
+        if (ctrl) {
+            verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
+            return;
+        }
+        return MoveCaretVertically(-1, shift);
+    case Qt::Key_Down:
+        if (ctrl) {
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + 1);
+            return;
+        }
+        return MoveCaretVertically(1, shift);
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const int page = std::max(1, LinesInWindow() - 1) * (key == Qt::Key_PageUp ? -1 : 1);
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + page);
+        return MoveCaretVertically(page, shift);
+    }
+    case Qt::Key_Home: {
+        if (ctrl)
+            return move(0);
+        return move(lineStart);
+    }
+    case Qt::Key_End: {
+        if (ctrl)
+            return move(int(m_text.size()));
+        int end = lineEnd;
+        if (HasOption(eoEnhanceEndKey)) {
+            // End goes to the last character that is no blank, then to the end of the line.
+            int last = lineEnd;
+            while (last > lineStart && IsBlank(m_text.at(last - 1)))
+                --last;
+            if (m_caret != last)
+                end = last;
+        }
+        return move(end);
+    }
+    case Qt::Key_Insert:
+        if (mods == Qt::NoModifier)
+            SetInsertMode(!InsertMode());
+        return;
+    default:
+        break;
+    }
+
+    if (m_readOnly) {
+        e->ignore();
         return;
     }
-    if (e->key() == Qt::Key_Insert && e->modifiers() == Qt::NoModifier) {
-        SetInsertMode(!InsertMode());
+    switch (key) {
+    case Qt::Key_Backspace:
+        if (SelAvail())
+            return DeleteSelection();
+        if (m_caret == 0)
+            return;
+        if (ctrl)
+            return Edit(WordStartBefore(m_caret), m_caret, QString(), EditKind::Other);
+        return Edit(m_caret - 1, m_caret, QString(), EditKind::Other);
+    case Qt::Key_Delete:
+        if (SelAvail())
+            return DeleteSelection();
+        if (m_caret >= m_text.size())
+            return;
+        if (ctrl)
+            return Edit(m_caret, WordEndAfter(m_caret), QString(), EditKind::Other);
+        return Edit(m_caret, m_caret + 1, QString(), EditKind::Other);
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (ctrl || alt)
+            break;
+        QString text(u'\n');
+        if (HasOption(eoAutoIndent)) {
+            const int from = std::min(m_caret, m_anchor);
+            const int line = LineOfOffset(from);
+            const QStringView l = LineView(line);
+            int n = 0;
+            while (n < l.size() && IsBlank(l.at(n)))
+                ++n;
+            text += l.left(std::min(n, from - LineStart(line)));
+        }
+        BeginUndoBlock();
+        TypeText(text);
+        EndUndoBlock();
         return;
     }
-    if (e->key() == Qt::Key_Tab && e->modifiers() == Qt::NoModifier && m_wantTabs &&
-        HasOption(eoTabsToSpaces)) {
-        const int col = textCursor().positionInBlock();
-        insertPlainText(QString(m_tabWidth - col % m_tabWidth, u' '));
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (!m_wantTabs || key == Qt::Key_Backtab || shift)
+            break;
+        if (HasOption(eoTabsToSpaces)) {
+            const int col = ColumnsOf(QStringView(m_text).mid(lineStart, std::min(m_caret, m_anchor) - lineStart));
+            TypeText(QString(m_tabWidth - col % m_tabWidth, u' '));
+        } else {
+            TypeText(QStringLiteral("\t"));
+        }
+        return;
+    default:
+        break;
+    }
+    const QString text = e->text();
+    if (!text.isEmpty() && text.at(0).isPrint() && (!ctrl || alt)) {
+        TypeText(text);
         return;
     }
-    if (enter && HasOption(eoAutoIndent) &&
-        !(e->modifiers() & ~Qt::KeypadModifier)) {
-        const QString line = textCursor().block().text();
-        int n = 0;
-        while (n < line.size() && (line.at(n) == u' ' || line.at(n) == u'\t'))
-            ++n;
-        QTextCursor c = textCursor();
-        c.beginEditBlock();
-        const int indent = std::min(n, c.positionInBlock());
-        c.insertBlock();
-        c.insertText(line.left(indent));
-        c.endEditBlock();
-        setTextCursor(c);
-        return;
+    e->ignore();
+}
+
+void SynEdit::inputMethodEvent(QInputMethodEvent* e) {
+    if (!e->commitString().isEmpty() && !m_readOnly)
+        TypeText(e->commitString());
+    e->accept();
+}
+
+QVariant SynEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+    case Qt::ImCursorRectangle: {
+        auto* self = const_cast<SynEdit*>(this);
+        const QPoint px = self->CaretPixel();
+        const int y = (LineOfOffset(m_caret) - verticalScrollBar()->value() + px.y()) * RowHeight();
+        return QRect(int(TextLeft()) + px.x() + viewport()->x(), y + viewport()->y(), 1, RowHeight());
     }
-    if (overwriteMode() && !e->text().isEmpty() && e->text().at(0).isPrint()) {
-        // Overwriting deletes a character and inserts one: one edit, one undo step.
-        QTextCursor group(document());
-        group.beginEditBlock();
-        QPlainTextEdit::keyPressEvent(e);
-        group.endEditBlock();
-        return;
+    case Qt::ImSurroundingText:
+        return LineView(LineOfOffset(m_caret)).toString();
+    case Qt::ImCursorPosition:
+        return m_caret - LineStart(LineOfOffset(m_caret));
+    case Qt::ImEnabled:
+        return !m_readOnly;
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
     }
-    QPlainTextEdit::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- mouse
+
+void SynEdit::mousePressEvent(QMouseEvent* e) {
+    setFocus(Qt::MouseFocusReason);
+    if (e->button() != Qt::LeftButton)
+        return;
+    const int offset = OffsetAt(e->position().toPoint());
+    const bool extend = e->modifiers() & Qt::ShiftModifier;
+    SetCaretAndAnchor(offset, extend ? m_anchor : offset);
+    m_wantX = -1;
+    m_selecting = true;
+}
+
+void SynEdit::mouseMoveEvent(QMouseEvent* e) {
+    if (!m_selecting || !(e->buttons() & Qt::LeftButton))
+        return;
+    SetCaretAndAnchor(OffsetAt(e->position().toPoint()), m_anchor);
+    ensureCursorVisible();
 }
 
 void SynEdit::mouseReleaseEvent(QMouseEvent* e) {
-    QPlainTextEdit::mouseReleaseEvent(e);
+    m_selecting = false;
     if (e->button() == Qt::LeftButton && OnClick)
         OnClick(this);
 }
 
+void SynEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton)
+        return;
+    const int offset = OffsetAt(e->position().toPoint());
+    int from = offset, to = offset;
+    while (from > 0 && IsWordChar(m_text.at(from - 1)))
+        --from;
+    while (to < m_text.size() && IsWordChar(m_text.at(to)))
+        ++to;
+    SetCaretAndAnchor(to, from);
+    m_selecting = false;
+}
+
+// ---------------------------------------------------------------- dragging
+
 void SynEdit::dragEnterEvent(QDragEnterEvent* e) {
-    if (e->mimeData()->hasUrls()) {
+    if (e->mimeData()->hasUrls() || (HasOption(eoDragDropEditing) && canInsertFromMimeData(e->mimeData()))) {
         e->acceptProposedAction();
         return;
     }
-    if (!HasOption(eoDragDropEditing)) {
-        e->ignore();
-        return;
-    }
-    QPlainTextEdit::dragEnterEvent(e);
+    e->ignore();
 }
 
 void SynEdit::dragMoveEvent(QDragMoveEvent* e) {
-    if (e->mimeData()->hasUrls()) {
+    if (e->mimeData()->hasUrls() || (HasOption(eoDragDropEditing) && canInsertFromMimeData(e->mimeData())))
         e->acceptProposedAction();
-        return;
-    }
-    QPlainTextEdit::dragMoveEvent(e);
+    else
+        e->ignore();
 }
 
 void SynEdit::dropEvent(QDropEvent* e) {
@@ -733,19 +1393,14 @@ void SynEdit::dropEvent(QDropEvent* e) {
             OnDropFiles(UrlPaths(e->mimeData()));
         return;
     }
-    QPlainTextEdit::dropEvent(e);
-}
-
-bool SynEdit::canInsertFromMimeData(const QMimeData* source) const {
-    if (OnlyUrls(source))
-        return false;
-    return QPlainTextEdit::canInsertFromMimeData(source);
-}
-
-void SynEdit::insertFromMimeData(const QMimeData* source) {
-    if (OnlyUrls(source))
+    if (!HasOption(eoDragDropEditing) || m_readOnly || !canInsertFromMimeData(e->mimeData())) {
+        e->ignore();
         return;
-    QPlainTextEdit::insertFromMimeData(source);
+    }
+    e->acceptProposedAction();
+    const int at = OffsetAt(e->position().toPoint());
+    SetCaretAndAnchor(at, at);
+    insertFromMimeData(e->mimeData());
 }
 
 }  // namespace qx

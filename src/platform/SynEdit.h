@@ -1,15 +1,21 @@
 #pragma once
 // The code editor widget: a line list with caret, selection, insert/overwrite mode, a
 // gutter with line numbers, a right edge, tabs, undo/redo and rule-driven highlighting.
+// The text is held as one string with a table of line starts, so an edit of any size
+// costs a copy of the text at most; only the lines on screen are laid out and painted.
 // Highlighting is lazy: a line is coloured when it is about to be painted, from the
 // state its previous line ended in, so loading a big file costs no more than the text.
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QColor>
 #include <QFont>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextBlock>
+#include <QTextLayout>
 
 #include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/TextLines.h"
 
@@ -72,7 +78,6 @@ public:
     void Insert(int index, const QString& line) override;
     void Delete(int index) override;
     void Set(int index, const QString& line) override;
-    // Walks the blocks once, comparing lengths before texts.
     int IndexOf(const QString& text) const override;
     QStringList ToStringList() const override;
 
@@ -92,20 +97,11 @@ public:
     // Atomic write of every line followed by CR LF.
     void SaveToFile(const QString& fileName) const;
 
-    // Forgets the block of the last line read (the text changed).
-    void ForgetCachedLine() { m_cachedIndex = -1; }
-
 private:
-    // The operations walk the lines one after the other; remembering the block of the
-    // last line read makes each step of such a walk constant time.
-    QTextBlock BlockAt(int index) const;
-
     SynEdit* m_editor;
-    mutable int m_cachedIndex = -1;
-    mutable QTextBlock m_cachedBlock;
 };
 
-class SynEdit : public QPlainTextEdit {
+class SynEdit : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit SynEdit(QWidget* parent = nullptr, const QString& name = QString());
@@ -115,9 +111,9 @@ public:
 
     SynEditLines& Lines() { return m_lines; }
     const SynEditLines& Lines() const { return m_lines; }
-    int LineCount() const;
+    int LineCount() const { return m_text.isEmpty() ? 0 : int(m_starts.size()); }
     // Length of the whole text as lines joined by CR LF.
-    int TextLength() const;
+    int TextLength() const { return int(m_text.size() + m_starts.size() - 1); }
     QString Text() const { return m_lines.Text(); }
 
     // Caret, 1-based line and column.
@@ -129,30 +125,51 @@ public:
     void SetTopLine(int line);
     int LinesInWindow() const;
 
-    // Selection in character positions of the CR LF text.
-    bool SelAvail() const;
+    bool SelAvail() const { return m_caret != m_anchor; }
     QString SelText() const;
     // Selects from (x1, y1) to (x2, y2), 1-based; the caret ends at (x2, y2).
     void SetSelection(int x1, int y1, int x2, int y2);
-    void SelectAll() { QPlainTextEdit::selectAll(); }
+    // The selection's first and last points (x the column, y the line, 1-based); both
+    // are the caret without a selection.
+    QPoint BlockBegin() const;
+    QPoint BlockEnd() const;
+    void SelectAll();
     void ClearAll();
+    // Replaces the selection (or inserts at the caret) as typing would; the caret ends
+    // after the text.
+    void insertPlainText(const QString& text);
+    void selectAll() { SelectAll(); }
 
     // The word (letters, digits, "_") at or just before the caret.
     QString WordAtCursor() const;
 
     bool Modified() const { return m_modified; }
-    void SetModified(bool on);
+    void SetModified(bool on) { m_modified = on; }
 
-    bool InsertMode() const { return !overwriteMode(); }
+    bool InsertMode() const { return m_insertMode; }
     void SetInsertMode(bool on);
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool on) { m_readOnly = on; }
 
-    void Undo() { undo(); }
-    void Redo() { redo(); }
-    bool CanUndo() const;
-    bool CanRedo() const;
-    void CutToClipboard() { cut(); }
-    void CopyToClipboard() { copy(); }
-    void PasteFromClipboard() { paste(); }
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return !m_undo.empty(); }
+    bool CanRedo() const { return !m_redo.empty(); }
+    // Edits made between these calls are undone and redone as one step; they nest.
+    void BeginUndoBlock();
+    void EndUndoBlock();
+    void CutToClipboard();
+    void CopyToClipboard();
+    void PasteFromClipboard();
+    void undo() { Undo(); }
+    void redo() { Redo(); }
+    void cut() { CutToClipboard(); }
+    void copy() { CopyToClipboard(); }
+    void paste() { PasteFromClipboard(); }
+
+    // Scrolls so that the caret is in view, or in the middle of the window.
+    void ensureCursorVisible();
+    void centerCursor();
 
     SynEditorOptions Options() const { return m_options; }
     void SetOptions(SynEditorOptions options);
@@ -171,7 +188,7 @@ public:
     void SetTabWidth(int width);
     bool WantTabs() const { return m_wantTabs; }
     void SetWantTabs(bool on) { m_wantTabs = on; }
-    bool WordWrap() const;
+    bool WordWrap() const { return m_wordWrap; }
     void SetWordWrap(bool on);
     ScrollStyle ScrollBars() const { return m_scrollBars; }
     void SetScrollBars(ScrollStyle s);
@@ -197,51 +214,152 @@ public:
     int HighlightStateAt(int line);
     // Colours every line that would be painted now (the work a paint does first).
     void PrepareVisibleLines();
+    // The colours a 0-based line was last laid out with (none until it is about to be
+    // painted), and whether the state its highlighting ends in is known.
+    QList<QTextLayout::FormatRange> LineFormats(int line) const;
+    bool LineStateKnown(int line) const;
 
-    // Internal: the gutter paints through these.
+    // The text as one string, lines separated by "\n", and offsets into it: what the
+    // search engine works on.
+    const QString& RawText() const { return m_text; }
+    int OffsetOf(int line, int column) const;  // 0-based; clamped to the text
+    int LineOfOffset(int offset) const;        // 0-based
+    int LineStart(int line) const { return m_starts[size_t(line)]; }
+    int LineLength(int line) const;
+    // Replaces text[from, to) with text (line breaks as "\n") as one programmatic edit
+    // (one undo step); the caret and anchor move as the text around them does.
+    // sameBreaks tells that text has the length of the span and its line breaks where
+    // the span has them, so the line table stays as it is.
+    void ReplaceRange(int from, int to, const QString& text, bool sameBreaks = false);
+    // Puts the caret at an offset (anchor there too, or kept for a selection).
+    void SetCaretOffset(int offset, bool keepAnchor = false);
+    int CaretOffset() const { return m_caret; }
+    int AnchorOffset() const { return m_anchor; }
+
+    // Internal: the gutter paints through this.
     void PaintGutter(QPaintEvent* event, QWidget* area);
 
 protected:
+    bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void timerEvent(QTimerEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void scrollContentsBy(int dx, int dy) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
-    bool canInsertFromMimeData(const QMimeData* source) const override;
-    void insertFromMimeData(const QMimeData* source) override;
+    virtual bool canInsertFromMimeData(const QMimeData* source) const;
+    virtual void insertFromMimeData(const QMimeData* source);
 
 private:
     friend class SynEditLines;
 
-    void OnContentsChange(int position, int removed, int added);
+    enum class EditKind { Program, Typed, Other };
+    struct UndoRecord {
+        int pos = 0;
+        QString removed, inserted;
+        int caretBefore = 0, anchorBefore = 0;
+        int caretAfter = 0, anchorAfter = 0;
+        unsigned group = 0;
+        bool typed = false;
+    };
+    // A laid-out line, kept while its text, start state and layout settings stay.
+    struct LineLayout {
+        QString text;
+        int startState = -1;
+        unsigned generation = 0;
+        qreal width = 0;
+        std::unique_ptr<QTextLayout> layout;
+        QList<QTextLayout::FormatRange> formats;
+        int rows = 1;
+    };
+
+    // The one place the text changes. Records undo unless undoing; fires OnChange.
+    void Edit(int from, int to, const QString& text, EditKind kind, bool sameBreaks = false);
+    void ApplyEdit(int from, int to, const QString& text, bool sameBreaks = false);
+    void TypeText(const QString& text);
+    void DeleteSelection();
+    void LoadText(QString text);
+    void SetCaretAndAnchor(int caret, int anchor);
     void FireStatusChange();
     void UpdateGutterWidth();
-    void UpdateTabStops();
+    void UpdateScrollBars();
+    // Counts the widest line again when edits left that to be done.
+    void RefreshColumns();
     void ApplyScrollBars();
-    void ApplySpecialChars();
+    void InvalidateLayouts();
     void InvalidateHighlighting();
-    void EnsureStates(int lastBlock);
-    void ApplyFormats(const class QTextBlock& block);
-    // Runs an edit of the text made by code rather than by typing.
-    template <typename F>
-    void ProgrammaticEdit(F&& f);
+    void EnsureStates(int lastLine);
+    void RecountColumns(int first, int last);
+    int ColumnsOf(QStringView line) const;
+    QStringView LineView(int line) const;
+    LineLayout& LayoutOf(int line);
+    int VisibleLastLine();
+    int RowHeight() const;
+    qreal TextLeft() const;  // x of column 0 in the viewport
+    int OffsetAt(const QPoint& viewportPos);
+    QPoint CaretPixel();
+    void MoveCaretVertically(int rows, bool keepAnchor);
+    int WordStartBefore(int offset) const;
+    int WordEndAfter(int offset) const;
+    void Paste(const QMimeData* data);
 
     SynEditLines m_lines;
+    QString m_text;               // lines joined by "\n"
+    std::vector<int> m_starts{0};  // offset of each line; never empty
+    int m_caret = 0, m_anchor = 0;
+    qreal m_wantX = -1;  // the column kept while moving up and down (pixels)
     bool m_modified = false;
+    bool m_insertMode = true;
+    bool m_readOnly = false;
     int m_loading = 0;
-    int m_formatting = 0;
+    std::vector<UndoRecord> m_undo, m_redo;
+    int m_undoDepth = 0;
+    unsigned m_undoGroup = 0, m_lastGroup = 0;
+    bool m_undoing = false;
     SynEditorOptions m_options = 0;
     SynGutter m_gutter;
     int m_rightEdge = 80;
     QColor m_rightEdgeColor = QColor(0xC0, 0xC0, 0xC0);
     int m_tabWidth = 8;
     bool m_wantTabs = false;
+    bool m_wordWrap = false;
     ScrollStyle m_scrollBars = ScrollStyle::Both;
     QPointer<SynUniSyn> m_highlighter;
-    int m_statesValidUpTo = 0;  // blocks below this have a correct highlighting state
+    // Highlighting states of each line: the state it starts in and the state it ends in,
+    // -1 when unknown; lines below m_statesValidUpTo are correct.
+    std::vector<int> m_startStates, m_endStates;
+    int m_statesValidUpTo = 0;
+    std::unordered_map<int, LineLayout> m_layouts;
+    unsigned m_layoutGeneration = 1;
+    int m_maxColumns = 0;
+    bool m_columnsDirty = false;
     QWidget* m_gutterArea = nullptr;
+    QBasicTimer m_blink;
+    bool m_caretShown = true;
+    bool m_selecting = false;
+};
+
+// Keeps the edits made during its life in one undo step.
+class SynUndoBlock {
+public:
+    explicit SynUndoBlock(SynEdit* editor) : m_editor(editor) { m_editor->BeginUndoBlock(); }
+    ~SynUndoBlock() { m_editor->EndUndoBlock(); }
+    SynUndoBlock(const SynUndoBlock&) = delete;
+    SynUndoBlock& operator=(const SynUndoBlock&) = delete;
+
+private:
+    SynEdit* m_editor;
 };
 
 }  // namespace qx

@@ -1,9 +1,5 @@
 #include "platform/SynEditSearch.h"
 
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-
 #include "platform/SynEdit.h"
 #include "platform/WordChars.h"
 
@@ -11,71 +7,56 @@ namespace qx {
 
 namespace {
 
-
 Qt::CaseSensitivity CaseOf(SynSearchOptions options) {
     return (options & ssoMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
 }
 
-// A place in the text: 0-based line and 0-based column.
-struct Pos {
-    int y = 0;
-    int x = 0;
-};
-bool operator<(Pos a, Pos b) { return a.y < b.y || (a.y == b.y && a.x < b.x); }
-
-Pos PosOf(const QTextDocument* doc, int position) {
-    const QTextBlock b = doc->findBlock(position);
-    return {b.blockNumber(), position - b.position()};
-}
-
+// The search runs over the editor's whole text (lines joined by "\n") in offsets: a
+// search text holds no line break, so every hit lies within one line, and a line break
+// is no word character, so whole words end at the ends of lines as they should.
 class Search {
 public:
     Search(SynEdit* editor, const QString& search, const QString& replace, SynSearchOptions options)
-        : m_ed(editor), m_doc(editor->document()), m_search(search), m_replace(replace), m_opt(options),
-          m_backwards(options & ssoBackwards) {}
+        : m_ed(editor), m_search(search), m_replace(replace), m_opt(options), m_backwards(options & ssoBackwards) {
+        m_replace.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        m_replace.replace(u'\r', u'\n');
+    }
 
     int Run();
 
 private:
-    bool NextHit(Pos& hit);
-    void SelectHit(Pos hit, int length);
-    void ReplaceAt(Pos hit);
+    bool NextHit(int& hit);
+    void SelectHit(int hit, int length);
+    void ReplaceAt(int hit);
     int ReplaceAllAtOnce();
 
     SynEdit* m_ed;
-    QTextDocument* m_doc;
     const QString& m_search;
-    const QString& m_replace;
+    QString m_replace;
     SynSearchOptions m_opt;
     bool m_backwards;
-    Pos m_begin, m_end;  // the scope
-    Pos m_from;          // where the next hit is looked for
-    bool m_edited = false;
+    int m_begin = 0, m_end = 0;  // the scope
+    int m_from = 0;              // where the next hit is looked for
 };
 
 int Search::Run() {
-    const int count = m_ed->LineCount();
-    if (count == 0)
+    if (m_ed->LineCount() == 0)
         return 0;
-    m_end = {count - 1, int(m_doc->lastBlock().length() - 1)};
-    const QTextCursor caret = m_ed->textCursor();
-    if ((m_opt & ssoSelectedOnly) && caret.hasSelection()) {
-        m_begin = PosOf(m_doc, caret.selectionStart());
-        m_end = PosOf(m_doc, caret.selectionEnd());
+    const int caret = m_ed->CaretOffset(), anchor = m_ed->AnchorOffset();
+    const bool selected = caret != anchor;
+    m_begin = 0;
+    m_end = int(m_ed->RawText().size());
+    if ((m_opt & ssoSelectedOnly) && selected) {
+        m_begin = std::min(caret, anchor);
+        m_end = std::max(caret, anchor);
     }
     if (m_opt & ssoEntireScope) {
         m_from = m_backwards ? m_end : m_begin;
     } else {
         // From the caret; with a selection (the previous hit), from the side the search
         // moves away from, so that it is not found again.
-        const int at = !caret.hasSelection() ? caret.position()
-                       : m_backwards         ? caret.selectionStart()
-                                             : caret.selectionEnd();
-        m_from = PosOf(m_doc, at);
-        if (m_from < m_begin)
-            m_from = m_begin;
-        if (m_end < m_from)
-            m_from = m_end;
+        m_from = !selected ? caret : m_backwards ? std::min(caret, anchor) : std::max(caret, anchor);
+        m_from = std::clamp(m_from, m_begin, m_end);
     }
     const bool replacing = m_opt & (ssoReplace | ssoReplaceAll);
     bool all = m_opt & ssoReplaceAll;
@@ -83,8 +64,9 @@ int Search::Run() {
     if (all && !prompt)
         return ReplaceAllAtOnce();
 
+    SynUndoBlock group(m_ed);  // the replacements of one run are one undo step
     int hits = 0;
-    Pos hit;
+    int hit = 0;
     while (NextHit(hit)) {
         ++hits;
         SelectHit(hit, int(m_search.size()));
@@ -93,7 +75,8 @@ int Search::Run() {
         SynReplaceAction action = raReplace;
         if (prompt) {
             action = raCancel;
-            m_ed->OnReplaceText(m_ed, m_search, m_replace, hit.y + 1, hit.x + 1, action);
+            const int line = m_ed->LineOfOffset(hit);
+            m_ed->OnReplaceText(m_ed, m_search, m_replace, line + 1, hit - m_ed->LineStart(line) + 1, action);
             if (action == raCancel)
                 return hits;
         }
@@ -101,7 +84,7 @@ int Search::Run() {
             --hits;
             if (!all)
                 return hits;
-            m_from = m_backwards ? hit : Pos{hit.y, hit.x + int(m_search.size())};
+            m_from = m_backwards ? hit : hit + int(m_search.size());
             continue;
         }
         if (action == raReplaceAll) {
@@ -115,92 +98,66 @@ int Search::Run() {
     return hits;
 }
 
-bool Search::NextHit(Pos& hit) {
+bool Search::NextHit(int& hit) {
+    const QString& text = m_ed->RawText();
     const int len = int(m_search.size());
-    if (!m_backwards) {
-        for (int y = m_from.y; y <= m_end.y; ++y) {
-            const QString line = m_ed->Lines().Strings(y);
-            const int from = y == m_from.y ? m_from.x : 0;
-            const int limit = y == m_end.y ? m_end.x : int(line.size());
-            const int at = FindInLine(line, m_search, from, m_opt);
-            if (at >= 0 && at + len <= limit) {
-                hit = {y, at};
-                return true;
-            }
-        }
+    const int at = FindInLine(text, m_search, m_from, m_opt);
+    if (at < 0)
         return false;
-    }
-    for (int y = m_from.y; y >= m_begin.y; --y) {
-        const QString line = m_ed->Lines().Strings(y);
-        const int end = y == m_from.y ? m_from.x : int(line.size());
-        const int lower = y == m_begin.y ? m_begin.x : 0;
-        const int at = FindInLine(line, m_search, end, m_opt);
-        if (at >= 0 && at >= lower) {
-            hit = {y, at};
-            return true;
-        }
-    }
-    return false;
+    if (m_backwards ? at < m_begin : at + len > m_end)
+        return false;
+    hit = at;
+    return true;
 }
 
-void Search::SelectHit(Pos hit, int length) {
-    const int x1 = hit.x + 1, x2 = hit.x + length + 1, y = hit.y + 1;
-    if (m_backwards)
-        m_ed->SetSelection(x2, y, x1, y);
-    else
-        m_ed->SetSelection(x1, y, x2, y);
-    m_from = m_backwards ? hit : Pos{hit.y, hit.x + length};
+void Search::SelectHit(int hit, int length) {
+    if (m_backwards) {
+        m_ed->SetCaretOffset(hit + length);
+        m_ed->SetCaretOffset(hit, true);
+    } else {
+        m_ed->SetCaretOffset(hit);
+        m_ed->SetCaretOffset(hit + length, true);
+    }
+    m_from = m_backwards ? hit : hit + length;
 }
 
-void Search::ReplaceAt(Pos hit) {
-    const QTextBlock b = m_doc->findBlockByNumber(hit.y);
-    QTextCursor c(m_doc);
-    // Every replacement of one run joins the first one's undo step.
-    if (m_edited)
-        c.joinPreviousEditBlock();
-    else
-        c.beginEditBlock();
-    c.setPosition(b.position() + hit.x);
-    c.setPosition(b.position() + hit.x + int(m_search.size()), QTextCursor::KeepAnchor);
-    c.insertText(m_replace);
-    c.endEditBlock();
-    m_edited = true;
-    const int delta = int(m_replace.size() - m_search.size());
-    if (!m_backwards && hit.y == m_end.y)
-        m_end.x += delta;
+void Search::ReplaceAt(int hit) {
+    m_ed->ReplaceRange(hit, hit + int(m_search.size()), m_replace);
+    if (!m_backwards)
+        m_end += int(m_replace.size() - m_search.size());
     SelectHit(hit, int(m_replace.size()));
 }
 
 int Search::ReplaceAllAtOnce() {
-    const Pos first = m_backwards ? m_begin : m_from;
-    const Pos last = m_backwards ? m_from : m_end;
-    // One copy of the raw text is quicker than reading the lines block by block.
-    QStringList lines = m_ed->Lines().ToStringList().mid(first.y, last.y - first.y + 1);
-    const QStringList old = lines;
-    const int n = ReplaceAllInLines(lines, m_search, m_replace, m_opt, 0, first.x, int(lines.size()) - 1, last.x);
-    if (n == 0)
+    const int from = m_backwards ? m_begin : m_from;
+    const int to = m_backwards ? m_from : m_end;
+    const QString& text = m_ed->RawText();
+    const int len = int(m_search.size());
+    const SynSearchOptions forward = m_opt & ~unsigned(ssoBackwards);
+    int at = FindInLine(text, m_search, from, forward);
+    if (at < 0 || at + len > to)
         return 0;
-    qsizetype a = 0, z = lines.size() - 1;
-    while (a < lines.size() && lines[a] == old[a])
-        ++a;
-    if (a == lines.size())
-        return n;  // replaced by the same text: nothing to change
-    while (lines[z] == old[z])
-        --z;
-    const QTextBlock from = m_doc->findBlockByNumber(first.y + int(a));
-    const QTextBlock to = m_doc->findBlockByNumber(first.y + int(z));
-    QTextCursor c(m_doc);
-    c.beginEditBlock();
-    c.setPosition(from.position());
-    c.setPosition(to.position() + to.length() - 1, QTextCursor::KeepAnchor);
-    c.insertText(QStringList(lines.mid(a, z - a + 1)).join(u'\n'));
-    c.endEditBlock();
+    const int first = at;
+    QString out;
+    out.reserve(to - first + 16);
+    int copied = first, count = 0;
+    while (at >= 0 && at + len <= to) {
+        out.append(QStringView(text).mid(copied, at - copied));
+        out.append(m_replace);
+        ++count;
+        copied = at + len;
+        at = FindInLine(text, m_search, copied, forward);
+    }
+    const int last = copied;
+    // Replaced by the same text: nothing to change.
+    if (m_search.compare(m_replace, Qt::CaseInsensitive) == 0 && QStringView(text).mid(first, last - first) == out)
+        return count;
+    // Neither text holds a line break, so equal lengths leave every line where it was.
+    m_ed->ReplaceRange(first, last, out, m_search.size() == m_replace.size() && !m_replace.contains(u'\n'));
     // The caret ends at the end of the last changed line.
-    const QTextBlock end = m_doc->findBlockByNumber(first.y + int(z));
-    QTextCursor caret(m_doc);
-    caret.setPosition(end.position() + end.length() - 1);
-    m_ed->setTextCursor(caret);
-    return n;
+    const int line = m_ed->LineOfOffset(first + int(out.size()));
+    m_ed->SetCaretOffset(m_ed->LineStart(line) + m_ed->LineLength(line));
+    return count;
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // "Специальная вставка" and "Найти API-функцию" on MainEdit.
-#include <QTextCursor>
 
 #include "app/MainUnit.h"
 #include "platform/MessageBox.h"
@@ -18,10 +17,8 @@ template <typename F>
 void EditAroundCaret(F&& f) {
     SynEdit* ed = frmCodeEdit->MainEdit;
     const int x = ed->CaretX();
-    QTextCursor group(ed->document());
-    group.beginEditBlock();
+    SynUndoBlock group(ed);
     const int line = f(ed->Lines(), ed->CaretY() - 1);
-    group.endEditBlock();
     if (line >= 0)
         ed->SetCaretXY(x, line + 1);
 }
@@ -103,10 +100,8 @@ void TfrmMain::nFindAPIClick(QObject*) {
                              QStringLiteral(".inc'.\nДобавить ее к текущему коду?");
     if (MessageDlg(question, ApplicationTitle(), MsgIcon::Information, mbYes | mbNo, this) != mrYes)
         return;
-    QTextCursor group(ed->document());
-    group.beginEditBlock();
+    SynUndoBlock group(ed);
     InsertLibraryIncludes(ed->Lines(), library);
-    group.endEditBlock();
 }
 
 }  // namespace qx

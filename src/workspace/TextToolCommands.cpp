@@ -1,8 +1,6 @@
 // The Edit menu's case, blank, comment and character tools and their popup items.
 #include "workspace/TextToolCommands.h"
 
-#include <QTextCursor>
-
 #include "platform/MessageBox.h"
 #include "platform/SynEdit.h"
 #include "workspace/TfrmChars.h"
@@ -13,14 +11,18 @@ namespace qx {
 
 namespace {
 
-// Replaces the cursor's selection by text with CR LF line breaks, as one edit.
-void PutText(SynEdit* editor, QTextCursor& c, QString text) {
+// Replaces the selection (the whole text when there is none) by text with CR LF line
+// breaks, as one edit; the caret ends after it.
+void PutText(SynEdit* editor, QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
-    c.beginEditBlock();
-    c.insertText(text);
-    c.endEditBlock();
-    editor->setTextCursor(c);
+    int from = 0, to = int(editor->RawText().size());
+    if (editor->SelAvail()) {
+        from = std::min(editor->CaretOffset(), editor->AnchorOffset());
+        to = std::max(editor->CaretOffset(), editor->AnchorOffset());
+    }
+    editor->ReplaceRange(from, to, text);
+    editor->SetCaretOffset(from + int(text.size()));
 }
 
 template <typename F>
@@ -43,15 +45,9 @@ SynEdit* TextToolEditor() {
 }
 
 void RewriteEditorLines(SynEdit* editor, const LineRule& rule) {
-    QTextCursor c = editor->textCursor();
-    QString text;
-    if (c.hasSelection()) {
-        text = RewriteSelectedLines(editor->SelText(), rule);
-    } else {
-        text = RewriteAllLines(editor->Lines().ToStringList(), rule);
-        c.select(QTextCursor::Document);
-    }
-    PutText(editor, c, text);
+    const QString text = editor->SelAvail() ? RewriteSelectedLines(editor->SelText(), rule)
+                                            : RewriteAllLines(editor->Lines().ToStringList(), rule);
+    PutText(editor, text);
 }
 
 void RunLineTool(const LineRule& rule) {
@@ -63,8 +59,7 @@ void ConvertSelection(SynEdit* editor, QString (*convert)(const QString&)) {
         MessageDlg(QStringLiteral("Необходимо выделить текст"), ApplicationTitle(), MsgIcon::Error, mbOK);
         return;
     }
-    QTextCursor c = editor->textCursor();
-    PutText(editor, c, convert(editor->SelText()));
+    PutText(editor, convert(editor->SelText()));
 }
 
 void TfrmMain::nsLowerCaseClick(QObject*) {

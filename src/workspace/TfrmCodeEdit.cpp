@@ -236,7 +236,6 @@ void TfrmCodeEdit::SetupDesignEditor(SynEdit* editor, SynEditorOptions options) 
     editor->SetTabWidth(4);
     editor->SetRightEdge(120);
     editor->SetWantTabs(true);
-    editor->setTabChangesFocus(false);
     SynGutter g;
     g.color = ColorFromValue(6974058);
     g.borderColor = ColorFromValue(6974058);
@@ -316,7 +315,6 @@ QString TfrmCodeEdit::AddEditorPage(const QString& caption) {
     QWidget* page = MakePage(QStringLiteral("Page") + num, editor);
     highlighter->setParent(page);
     editor->SetWantTabs(true);
-    editor->setTabChangesFocus(false);
     editor->SetHighlighter(highlighter.release());
     editor->OnClick = MainEdit->OnClick;
     editor->OnStatusChange = MainEdit->OnStatusChange;

@@ -231,9 +231,10 @@ TfrmVarEdit::TfrmVarEdit() : TForm(QStringLiteral("frmVarEdit")) {
     SynsView->SetGutter(noGutter);
     SynsView->SetScrollBars(ScrollStyle::None);
     SynsView->SetWantTabs(true);
-    SynsView->setTabChangesFocus(false);
     SynsView->setFixedHeight(22);
-    SynsView->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: #6a6a6a; }"));
+    QPalette viewColours = SynsView->palette();
+    viewColours.setColor(QPalette::Base, kGridColor);
+    SynsView->setPalette(viewColours);
 
     Panel = new QWidget(this);
     Panel->setObjectName(QStringLiteral("Panel"));
@@ -462,10 +463,8 @@ void TfrmVarEdit::MoveVariableToSection(const QString& header) {
     if (line < 0)
         return;
     const int col = Col();
-    QTextCursor group(Source()->document());
-    group.beginEditBlock();
+    SynUndoBlock group(Source());
     MoveBelowHeader(lines, line, header);
-    group.endEditBlock();
     pRefreshClick(this);
     SetCurrent(col, std::min(row, RowCount() - 1));
 }
@@ -487,10 +486,8 @@ void TfrmVarEdit::sgSetEditText(int col, int row, const QString& value) {
         const int from = CheckedSourceLine(i, r.lineAt);
         if (from < 0)
             return;
-        QTextCursor group(Source()->document());
-        group.beginEditBlock();
+        SynUndoBlock group(Source());
         const bool moved = MoveLine(Source()->Lines(), from, to - 1);
-        group.endEditBlock();
         if (moved)
             Model->Row(i).lineAt = to;
         return;

@@ -171,7 +171,6 @@ struct EditorWindow {
         editor->SetTabWidth(4);
         editor->SetRightEdge(120);
         editor->SetWantTabs(true);
-        editor->setTabChangesFocus(false);
         qx::SynGutter g;
         g.color = qx::ColorFromValue(6974058);
         g.borderColor = qx::ColorFromValue(6974058);

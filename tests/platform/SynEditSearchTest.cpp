@@ -15,9 +15,8 @@ struct Hit {
 };
 
 Hit Selection(const SynEdit& ed) {
-    const QTextCursor c = ed.textCursor();
-    const QTextBlock b = c.document()->findBlock(c.selectionStart());
-    return {b.blockNumber() + 1, c.selectionStart() - b.position() + 1, c.selectionEnd() - b.position() + 1};
+    const QPoint b = ed.BlockBegin(), e = ed.BlockEnd();
+    return {b.y(), b.x(), e.y() == b.y() ? e.x() : -1};
 }
 
 class SearchTest : public ::testing::Test {

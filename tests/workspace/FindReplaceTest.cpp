@@ -20,9 +20,8 @@ class FindReplaceTest : public SkeletonFixture {
 protected:
     // 1-based line and first selected column, and the selection's length.
     static std::tuple<int, int, int> Sel(SynEdit* e) {
-        const QTextCursor c = e->textCursor();
-        const QTextBlock b = c.document()->findBlock(c.selectionStart());
-        return {b.blockNumber() + 1, c.selectionStart() - b.position() + 1, c.selectionEnd() - c.selectionStart()};
+        const QPoint b = e->BlockBegin();
+        return {b.y(), b.x(), std::abs(e->CaretOffset() - e->AnchorOffset())};
     }
     static void PressKey(QWidget* w, int key) {
         w->setFocus();

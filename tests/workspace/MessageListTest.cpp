@@ -26,7 +26,7 @@ protected:
         list->setCurrentRow(current);
     }
     static int SelectedLine(SynEdit* ed) {
-        return ed->SelAvail() ? ed->textCursor().block().blockNumber() + 1 : -1;
+        return ed->SelAvail() ? ed->CaretY() : -1;
     }
     static QString SelectedText(SynEdit* ed) { return ed->SelText(); }
 };
