@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QInputMethodEvent>
 #include <QMimeData>
@@ -91,11 +92,7 @@ int SynEditLines::IndexOf(const QString& text) const {
 QStringList SynEditLines::ToStringList() const {
     if (Count() == 0)
         return {};
-    QStringList out;
-    out.reserve(Count());
-    for (int i = 0; i < Count(); ++i)
-        out.append(m_editor->LineView(i).toString());
-    return out;
+    return m_editor->m_text.split(u'\n');
 }
 
 void SynEditLines::Insert(int index, const QString& line) {
@@ -209,6 +206,11 @@ SynEdit::SynEdit(QWidget* parent, const QString& name) : QAbstractScrollArea(par
 }
 
 SynEdit::~SynEdit() = default;
+
+QString SynEdit::Text() const {
+    QString text = m_text;
+    return text.replace(u'\n', QLatin1String("\r\n"));
+}
 
 QStringView SynEdit::LineView(int line) const {
     return QStringView(m_text).mid(m_starts[size_t(line)], LineLength(line));
@@ -840,7 +842,8 @@ int SynEdit::LinesInWindow() const {
 void SynEdit::UpdateScrollBars() {
     const int shown = std::max(1, LinesInWindow());
     QScrollBar* v = verticalScrollBar();
-    v->setRange(0, std::max(0, int(m_starts.size()) - shown));
+    // Wrapped lines take more rows than there are lines: any line may stand at the top.
+    v->setRange(0, std::max(0, int(m_starts.size()) - (m_wordWrap ? 1 : shown)));
     v->setPageStep(shown);
     v->setSingleStep(1);
     if (m_wordWrap) {
@@ -892,8 +895,20 @@ void SynEdit::ensureCursorVisible() {
         v->setValue(line);
     else if (line >= v->value() + shown)
         v->setValue(line - shown + 1);
-    if (m_wordWrap)
+    if (m_wordWrap) {
+        // Wrapped lines take several rows: the caret's row must end inside the window.
+        const int h = RowHeight(), height = viewport()->height();
+        const int caretRow = CaretPixel().y();
+        for (;;) {
+            int rows = caretRow + 1;
+            for (int i = v->value(); i < line; ++i)
+                rows += LayoutOf(i).rows;
+            if (rows * h <= height || v->value() >= line)
+                break;
+            v->setValue(v->value() + 1);
+        }
         return;
+    }
     const int x = CaretPixel().x() + kMargin;
     QScrollBar* h = horizontalScrollBar();
     if (x > h->maximum() + viewport()->width())
@@ -1338,12 +1353,26 @@ void SynEdit::mousePressEvent(QMouseEvent* e) {
         return;
     const int offset = OffsetAt(e->position().toPoint());
     const bool extend = e->modifiers() & Qt::ShiftModifier;
+    const int selFrom = std::min(m_caret, m_anchor), selTo = std::max(m_caret, m_anchor);
+    if (HasOption(eoDragDropEditing) && !extend && !m_readOnly && offset >= selFrom && offset < selTo) {
+        m_maybeDrag = true;
+        m_pressPos = e->position().toPoint();
+        m_pressOffset = offset;
+        return;
+    }
     SetCaretAndAnchor(offset, extend ? m_anchor : offset);
     m_wantX = -1;
     m_selecting = true;
 }
 
 void SynEdit::mouseMoveEvent(QMouseEvent* e) {
+    if (m_maybeDrag && (e->buttons() & Qt::LeftButton)) {
+        if ((e->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+            m_maybeDrag = false;
+            StartTextDrag();
+        }
+        return;
+    }
     if (!m_selecting || !(e->buttons() & Qt::LeftButton))
         return;
     SetCaretAndAnchor(OffsetAt(e->position().toPoint()), m_anchor);
@@ -1352,6 +1381,11 @@ void SynEdit::mouseMoveEvent(QMouseEvent* e) {
 
 void SynEdit::mouseReleaseEvent(QMouseEvent* e) {
     m_selecting = false;
+    if (m_maybeDrag) {  // a click inside the selection, no drag: it puts the caret
+        m_maybeDrag = false;
+        SetCaretAndAnchor(m_pressOffset, m_pressOffset);
+        m_wantX = -1;
+    }
     if (e->button() == Qt::LeftButton && OnClick)
         OnClick(this);
 }
@@ -1370,6 +1404,38 @@ void SynEdit::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 // ---------------------------------------------------------------- dragging
+
+void SynEdit::StartTextDrag() {
+    auto* data = new QMimeData;
+    data->setText(m_text.mid(std::min(m_caret, m_anchor), std::abs(m_caret - m_anchor)));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    m_dragging = true;
+    m_droppedHere = false;
+    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    m_dragging = false;
+    // Moved into another widget: the text leaves this one.
+    if (action == Qt::MoveAction && !m_droppedHere && !m_readOnly)
+        DeleteSelection();
+}
+
+void SynEdit::MoveSelectionTo(int offset, bool copy) {
+    const int from = std::min(m_caret, m_anchor), to = std::max(m_caret, m_anchor);
+    if (offset >= from && offset <= to) {
+        SetCaretAndAnchor(offset, offset);
+        return;
+    }
+    const QString text = m_text.mid(from, to - from);
+    SynUndoBlock step(this);
+    int at = offset;
+    if (!copy) {
+        Edit(from, to, QString(), EditKind::Other);
+        if (at > to)
+            at -= to - from;
+    }
+    Edit(at, at, text, EditKind::Other);
+    SetCaretAndAnchor(at + int(text.size()), at);
+}
 
 void SynEdit::dragEnterEvent(QDragEnterEvent* e) {
     if (e->mimeData()->hasUrls() || (HasOption(eoDragDropEditing) && canInsertFromMimeData(e->mimeData()))) {
@@ -1397,8 +1463,17 @@ void SynEdit::dropEvent(QDropEvent* e) {
         e->ignore();
         return;
     }
-    e->acceptProposedAction();
     const int at = OffsetAt(e->position().toPoint());
+    if (m_dragging) {
+        // The selection of this editor dropped on itself: moved, or copied with Ctrl.
+        const bool copy = e->modifiers() & Qt::ControlModifier;
+        e->setDropAction(copy ? Qt::CopyAction : Qt::MoveAction);
+        e->accept();
+        m_droppedHere = true;
+        MoveSelectionTo(at, copy);
+        return;
+    }
+    e->acceptProposedAction();
     SetCaretAndAnchor(at, at);
     insertFromMimeData(e->mimeData());
 }

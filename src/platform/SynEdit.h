@@ -114,7 +114,8 @@ public:
     int LineCount() const { return m_text.isEmpty() ? 0 : int(m_starts.size()); }
     // Length of the whole text as lines joined by CR LF.
     int TextLength() const { return int(m_text.size() + m_starts.size() - 1); }
-    QString Text() const { return m_lines.Text(); }
+    // The lines joined by CR LF.
+    QString Text() const;
 
     // Caret, 1-based line and column.
     int CaretX() const;
@@ -313,6 +314,9 @@ private:
     int WordStartBefore(int offset) const;
     int WordEndAfter(int offset) const;
     void Paste(const QMimeData* data);
+    // Drag-and-drop editing: the selection dragged to another place of the text.
+    void StartTextDrag();
+    void MoveSelectionTo(int offset, bool copy);
 
     SynEditLines m_lines;
     QString m_text;               // lines joined by "\n"
@@ -348,6 +352,11 @@ private:
     QBasicTimer m_blink;
     bool m_caretShown = true;
     bool m_selecting = false;
+    bool m_maybeDrag = false;  // pressed inside the selection: a drag may start
+    QPoint m_pressPos;
+    int m_pressOffset = 0;
+    bool m_dragging = false;   // this editor's own drag is running
+    bool m_droppedHere = false;
 };
 
 // Keeps the edits made during its life in one undo step.

@@ -64,8 +64,8 @@ void BM_ReplaceAll(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceAll)->Name("replace_all")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The engine's own part of replace-all: the same replacement over the lines as a list,
-// without the editor's text document (which holds the rest of the editor's time).
+// Replace-all over a plain list of lines, as code without an editor runs it (the
+// editor itself replaces in its whole text at once).
 void BM_ReplaceAllLines(benchmark::State& state) {
     const QStringList lines = MovLines();
     const QString text = lines.join(u'\n');
