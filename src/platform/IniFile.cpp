@@ -92,6 +92,7 @@ public:
     const char* Bytes(qsizetype i) const { return m_bytes.constData() + m_spans[i].start; }
     qsizetype ByteCount(qsizetype i) const { return m_spans[i].size; }
     qsizetype TotalBytes() const { return m_bytes.size(); }
+    const QString& Text() const { return m_text; }
 
 private:
     struct Span {
@@ -526,8 +527,15 @@ bool IniFile::ValueExists(const QString& section, const QString& key) const {
     return header >= 0 && FindKey(lines, header + 1, last, QStringView(key).trimmed()) >= 0;
 }
 
+namespace {
+// Sections longer than this get a hash of their keys; shorter ones are searched in order.
+constexpr size_t kLongSection = 48;
+}  // namespace
+
 IniSnapshot::IniSnapshot(const QString& fileName) {
     const Lines lines = Load(fileName, Purpose::Reading, &m_unreadable);
+    m_text = lines.Text();
+    const QChar* base = m_text.constData();
     qsizetype current = -1;
     QStringView name, k, v;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -537,34 +545,46 @@ IniSnapshot::IniSnapshot(const QString& fileName) {
             // Later sections of a name are never read.
             current = -1;
             if (!m_index.contains(folded)) {
-                current = m_sections.size();
+                current = qsizetype(m_sections.size());
                 m_index.insert(folded, current);
-                m_sections.append(Section());
+                m_sections.emplace_back();
             }
             continue;
         }
         if (current < 0 || !ParseKey(line, &k, &v))
             continue;
-        Section& section = m_sections[current];
-        QString folded = k.toString().toCaseFolded();
-        if (!section.values.contains(folded)) {
-            section.values.insert(std::move(folded), v.toString());
-            section.keys.append(k.toString());
-        }
+        Section& section = m_sections[size_t(current)];
+        if (FindKey(section, k))
+            continue;  // the first occurrence of a key is the one read
+        section.entries.push_back({k.data() - base, k.size(), v.data() - base, v.size()});
+        if (section.entries.size() == kLongSection)
+            for (size_t e = 0; e < section.entries.size(); ++e)
+                section.big.insert(KeyOf(section.entries[e]).toString().toCaseFolded(), qsizetype(e));
+        else if (section.entries.size() > kLongSection)
+            section.big.insert(k.toString().toCaseFolded(), qsizetype(section.entries.size() - 1));
     }
 }
 
 const IniSnapshot::Section* IniSnapshot::Find(const QString& section) const {
     const qsizetype at = m_index.value(section.trimmed().toCaseFolded(), -1);
-    return at < 0 ? nullptr : &m_sections[at];
+    return at < 0 ? nullptr : &m_sections[size_t(at)];
+}
+
+const IniSnapshot::Entry* IniSnapshot::FindKey(const Section& s, QStringView key) const {
+    if (s.entries.size() >= kLongSection) {
+        const qsizetype at = s.big.value(key.toString().toCaseFolded(), -1);
+        return at < 0 ? nullptr : &s.entries[size_t(at)];
+    }
+    for (const Entry& e : s.entries)
+        if (e.keyLength == key.size() && KeyOf(e).compare(key, Qt::CaseInsensitive) == 0)
+            return &e;
+    return nullptr;
 }
 
 QString IniSnapshot::ReadString(const QString& section, const QString& key, const QString& def) const {
     const Section* s = Find(section);
-    if (!s)
-        return def;
-    const auto it = s->values.constFind(key.trimmed().toCaseFolded());
-    return it == s->values.cend() ? def : *it;
+    const Entry* e = s ? FindKey(*s, QStringView(key).trimmed()) : nullptr;
+    return e ? m_text.mid(e->valueAt, e->valueLength) : def;
 }
 
 int IniSnapshot::ReadInteger(const QString& section, const QString& key, int def) const {
@@ -578,12 +598,17 @@ bool IniSnapshot::ReadBool(const QString& section, const QString& key, bool def)
 
 bool IniSnapshot::ValueExists(const QString& section, const QString& key) const {
     const Section* s = Find(section);
-    return s && s->values.contains(key.trimmed().toCaseFolded());
+    return s && FindKey(*s, QStringView(key).trimmed());
 }
 
 QStringList IniSnapshot::ReadSection(const QString& section) const {
-    const Section* s = Find(section);
-    return s ? s->keys : QStringList();
+    QStringList keys;
+    if (const Section* s = Find(section)) {
+        keys.reserve(qsizetype(s->entries.size()));
+        for (const Entry& e : s->entries)
+            keys.append(KeyOf(e).toString());
+    }
+    return keys;
 }
 
 void IniFile::EraseSection(const QString& section) { EraseSections({section}); }

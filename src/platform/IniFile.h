@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace qx {
 
 // One key of a batch write.
@@ -77,13 +79,20 @@ public:
     QStringList ReadSection(const QString& section) const;
 
 private:
+    // Keys and values stay in the file's text; an entry tells where.
+    struct Entry {
+        qsizetype keyAt, keyLength, valueAt, valueLength;
+    };
     struct Section {
-        QStringList keys;               // as spelt, in file order
-        QHash<QString, QString> values;  // case-folded key -> value
+        std::vector<Entry> entries;    // the first occurrence of each key, in file order
+        QHash<QString, qsizetype> big;  // case-folded key -> entries, for long sections only
     };
     const Section* Find(const QString& section) const;
+    const Entry* FindKey(const Section& s, QStringView key) const;
+    QStringView KeyOf(const Entry& e) const { return QStringView(m_text).mid(e.keyAt, e.keyLength); }
 
-    QList<Section> m_sections;          // the first occurrence of each name
+    QString m_text;
+    std::vector<Section> m_sections;    // the first occurrence of each name
     QHash<QString, qsizetype> m_index;  // case-folded name -> m_sections
     bool m_unreadable = false;
 };
