@@ -311,6 +311,20 @@ TEST_F(IniFileTest, SnapshotAnswersAsTheFileDoes) {
             EXPECT_EQ(snap.ValueExists(section, key), ini.ValueExists(section, key));
         }
     }
+
+    // A long section: its keys are found by hash, the first occurrence still winning.
+    QByteArray longSection = "[Long]\r\n";
+    for (int i = 0; i < 70; ++i)
+        longSection += "Key" + QByteArray::number(i) + "=" + QByteArray::number(i) + "\r\n";
+    longSection += "key3=again\r\nKEY60=again\r\nLast=end\r\n";
+    SetContent(longSection.constData());
+    const qx::IniFile longIni(m_path);
+    const qx::IniSnapshot longSnap(m_path);
+    EXPECT_EQ(longSnap.ReadSection("long"), longIni.ReadSection("long"));
+    for (const char* key : {"key0", "KEY3", "key47", "Key48", "key60", "key69", "last", "key70"}) {
+        EXPECT_EQ(longSnap.ReadString("LONG", key, "<def>"), longIni.ReadString("LONG", key, "<def>")) << key;
+        EXPECT_EQ(longSnap.ValueExists("Long", key), longIni.ValueExists("Long", key)) << key;
+    }
     ASSERT_TRUE(QFile::remove(m_path));
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("quarrix.ini"));
     EXPECT_TRUE(qx::IniSnapshot(m_path).Unreadable());
