@@ -92,7 +92,11 @@ int SynEditLines::IndexOf(const QString& text) const {
 QStringList SynEditLines::ToStringList() const {
     if (Count() == 0)
         return {};
-    return m_editor->m_text.split(u'\n');
+    if (!m_editor->m_lineListValid) {
+        m_editor->m_lineList = m_editor->m_text.split(u'\n');
+        m_editor->m_lineListValid = true;
+    }
+    return m_editor->m_lineList;
 }
 
 void SynEditLines::Insert(int index, const QString& line) {
@@ -149,41 +153,52 @@ void SynEditLines::Replace(const QStringList& now) {
         return;
     }
     SynEdit* e = m_editor;
+    // Lines the list still shares with the text's own list compare without reading them.
+    const QStringList* list = e->m_lineListValid ? &e->m_lineList : nullptr;
+    auto same = [&](int i, int j) { return list ? (*list)[i] == now[j] : e->LineView(i) == now[j]; };
     int first = 0;
-    while (first < count && first < now.size() && e->LineView(first) == now[first])
+    while (first < count && first < now.size() && same(first, first))
         ++first;
     if (first == count && first == now.size())
         return;
     int oldEnd = count, newEnd = int(now.size());
-    while (oldEnd > first && newEnd > first && e->LineView(oldEnd - 1) == now[newEnd - 1]) {
+    while (oldEnd > first && newEnd > first && same(oldEnd - 1, newEnd - 1)) {
         --oldEnd;
         --newEnd;
     }
     const QString middle = QStringList(now.mid(first, newEnd - first)).join(u'\n');
+    const int from = e->LineStart(first);
+    const int to = oldEnd > first ? e->LineStart(oldEnd - 1) + e->LineLength(oldEnd - 1) : from;
     if (oldEnd == first) {  // only new lines
         if (first < count)
-            e->Edit(e->LineStart(first), e->LineStart(first), middle + u'\n', SynEdit::EditKind::Program);
+            e->Edit(from, from, middle + u'\n', SynEdit::EditKind::Program);
         else
             e->Edit(int(e->m_text.size()), int(e->m_text.size()), u'\n' + middle, SynEdit::EditKind::Program);
-        return;
-    }
-    const int from = e->LineStart(first);
-    const int to = e->LineStart(oldEnd - 1) + e->LineLength(oldEnd - 1);
-    if (newEnd == first) {  // only removed lines: they go with one of the breaks around them
+    } else if (newEnd == first) {  // only removed lines: they go with one of the breaks around them
         if (oldEnd < count)
             e->Edit(from, to + 1, QString(), SynEdit::EditKind::Program);
         else
             e->Edit(from - 1, to, QString(), SynEdit::EditKind::Program);
-        return;
+    } else {
+        e->Edit(from, to, middle, SynEdit::EditKind::Program);
     }
-    e->Edit(from, to, middle, SynEdit::EditKind::Program);
+    // The text now holds exactly these lines, unless one of them held a line break.
+    if (e->LineCount() == now.size()) {
+        e->m_lineList = now;
+        e->m_lineListValid = true;
+    }
 }
 
 void SynEditLines::LoadFromFile(const QString& fileName) {
     LoadLines(ReadTextFileLines(fileName));  // the whole file is read before any change
 }
 
-void SynEditLines::LoadLines(const QStringList& lines) { m_editor->LoadText(lines.join(u'\n')); }
+void SynEditLines::LoadLines(const QStringList& lines) {
+    if (m_editor->LoadText(lines.join(u'\n')) && m_editor->LineCount() == lines.size()) {
+        m_editor->m_lineList = lines;
+        m_editor->m_lineListValid = true;
+    }
+}
 
 void SynEditLines::SaveToFile(const QString& fileName) const { WriteTextFileLines(fileName, ToStringList()); }
 
@@ -235,6 +250,8 @@ int SynEdit::OffsetOf(int line, int column) const {
 // ---------------------------------------------------------------- editing
 
 void SynEdit::ApplyEdit(int from, int to, const QString& text, bool sameBreaks) {
+    m_lineList.clear();
+    m_lineListValid = false;
     const int firstLine = LineOfOffset(from);
     const int lastLine = LineOfOffset(to);
     const int delta = int(text.size()) - (to - from);
@@ -401,9 +418,12 @@ void SynEdit::Redo() {
         FireStatusChange();
 }
 
-void SynEdit::LoadText(QString text) {
-    text = PlainBreaks(std::move(text));
-    m_text = std::move(text);
+bool SynEdit::LoadText(QString text) {
+    const bool plain = !text.contains(u'\r') && !text.contains(QChar::LineSeparator) &&
+                       !text.contains(QChar::ParagraphSeparator);
+    m_text = plain ? std::move(text) : PlainBreaks(std::move(text));
+    m_lineList.clear();
+    m_lineListValid = false;
     m_starts.assign(1, 0);
     for (qsizetype p = m_text.indexOf(u'\n'); p >= 0; p = m_text.indexOf(u'\n', p + 1))
         m_starts.push_back(int(p) + 1);
@@ -425,6 +445,7 @@ void SynEdit::LoadText(QString text) {
     viewport()->update();
     m_gutterArea->update();
     FireStatusChange();
+    return plain;
 }
 
 void SynEdit::ClearAll() { m_lines.Clear(); }

@@ -290,7 +290,8 @@ private:
     void ApplyEdit(int from, int to, const QString& text, bool sameBreaks = false);
     void TypeText(const QString& text);
     void DeleteSelection();
-    void LoadText(QString text);
+    // Returns whether the text was taken as it is (it held no other line breaks).
+    bool LoadText(QString text);
     void SetCaretAndAnchor(int caret, int anchor);
     void FireStatusChange();
     void UpdateGutterWidth();
@@ -321,6 +322,10 @@ private:
     SynEditLines m_lines;
     QString m_text;               // lines joined by "\n"
     std::vector<int> m_starts{0};  // offset of each line; never empty
+    // The lines as a list, kept from a load or a Replace until the next edit, so that a
+    // regeneration run gets them without splitting the text again.
+    mutable QStringList m_lineList;
+    mutable bool m_lineListValid = false;
     int m_caret = 0, m_anchor = 0;
     qreal m_wantX = -1;  // the column kept while moving up and down (pixels)
     bool m_modified = false;

@@ -69,7 +69,7 @@ TEST_F(SynEditTextTest, RandomEditsKeepTheLineTableAndUndoToTheStart) {
         std::vector<QString> states{model};
         for (int step = 0; step < 40; ++step) {
             const int lines = model.isEmpty() ? 0 : int(model.count(u'\n')) + 1;
-            const int op = rnd.bounded(5);
+            const int op = rnd.bounded(6);
             if (op == 0 || lines == 0) {
                 const int at = rnd.bounded(lines + 1);
                 const QString line = piece().remove(u'\n');
@@ -89,6 +89,14 @@ TEST_F(SynEditTextTest, RandomEditsKeepTheLineTableAndUndoToTheStart) {
                 ed->Lines().Set(at, line);
                 QStringList l = model.split(u'\n');
                 l[at] = line;
+                model = l.join(u'\n');
+            } else if (op == 3) {
+                // The whole list replaced, as a regeneration run commits it: a line
+                // changed and one put in somewhere.
+                QStringList l = ed->Lines().ToStringList();
+                l[rnd.bounded(int(l.size()))] = piece().remove(u'\n');
+                l.insert(rnd.bounded(int(l.size()) + 1), piece().remove(u'\n'));
+                ed->Lines().Replace(l);
                 model = l.join(u'\n');
             } else {
                 const int a = rnd.bounded(int(model.size()) + 1);
