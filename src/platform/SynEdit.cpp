@@ -333,14 +333,17 @@ void SynEdit::Edit(int from, int to, const QString& text, EditKind kind, bool sa
     m_undo.push_back(std::move(rec));
     m_redo.clear();
     m_wantX = -1;
+    Changed(caretBefore, anchorBefore, kind != EditKind::Program);
+}
 
+void SynEdit::Changed(int caretBefore, int anchorBefore, bool showCaret) {
     UpdateScrollBars();
     UpdateGutterWidth();
     viewport()->update();
     m_gutterArea->update();
-    if (kind != EditKind::Program)
+    if (showCaret)
         ensureCursorVisible();
-    if (!m_loading && OnChange)
+    if (OnChange)
         OnChange(this);
     m_modified = true;
     if (m_caret != caretBefore || m_anchor != anchorBefore)
@@ -380,16 +383,7 @@ void SynEdit::Undo() {
     m_caret = std::min(caret, int(m_text.size()));
     m_anchor = std::min(anchor, int(m_text.size()));
     m_lastGroup++;  // typing after an undo starts a new step
-    UpdateScrollBars();
-    UpdateGutterWidth();
-    viewport()->update();
-    m_gutterArea->update();
-    ensureCursorVisible();
-    if (OnChange)
-        OnChange(this);
-    m_modified = true;
-    if (m_caret != caretBefore || m_anchor != anchorBefore)
-        FireStatusChange();
+    Changed(caretBefore, anchorBefore, true);
 }
 
 void SynEdit::Redo() {
@@ -406,16 +400,7 @@ void SynEdit::Redo() {
         m_undo.push_back(std::move(rec));
     }
     m_lastGroup++;
-    UpdateScrollBars();
-    UpdateGutterWidth();
-    viewport()->update();
-    m_gutterArea->update();
-    ensureCursorVisible();
-    if (OnChange)
-        OnChange(this);
-    m_modified = true;
-    if (m_caret != caretBefore || m_anchor != anchorBefore)
-        FireStatusChange();
+    Changed(caretBefore, anchorBefore, true);
 }
 
 bool SynEdit::LoadText(QString text) {
@@ -573,8 +558,6 @@ void SynEdit::SetInsertMode(bool on) {
 }
 
 void SynEdit::FireStatusChange() {
-    if (m_loading)
-        return;
     if (OnStatusChange)
         OnStatusChange(this);
 }
@@ -1314,9 +1297,7 @@ void SynEdit::keyPressEvent(QKeyEvent* e) {
                 ++n;
             text += l.left(std::min(n, from - LineStart(line)));
         }
-        BeginUndoBlock();
         TypeText(text);
-        EndUndoBlock();
         return;
     }
     case Qt::Key_Tab:

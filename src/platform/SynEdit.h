@@ -288,6 +288,9 @@ private:
     // The one place the text changes. Records undo unless undoing; fires OnChange.
     void Edit(int from, int to, const QString& text, EditKind kind, bool sameBreaks = false);
     void ApplyEdit(int from, int to, const QString& text, bool sameBreaks = false);
+    // What follows every change of the text: scroll bars, gutter, repaint, the change
+    // and status events, the Modified mark.
+    void Changed(int caretBefore, int anchorBefore, bool showCaret);
     void TypeText(const QString& text);
     void DeleteSelection();
     // Returns whether the text was taken as it is (it held no other line breaks).
@@ -331,7 +334,6 @@ private:
     bool m_modified = false;
     bool m_insertMode = true;
     bool m_readOnly = false;
-    int m_loading = 0;
     std::vector<UndoRecord> m_undo, m_redo;
     int m_undoDepth = 0;
     unsigned m_undoGroup = 0, m_lastGroup = 0;
