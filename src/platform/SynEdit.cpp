@@ -56,7 +56,10 @@ bool OnlyUrls(const QMimeData* data) {
     return true;
 }
 
-// Every kind of line break becomes "\n".
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+}  // namespace
+
 QString PlainBreaks(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(u'\r', u'\n');
@@ -64,10 +67,6 @@ QString PlainBreaks(QString text) {
     text.replace(QChar::ParagraphSeparator, u'\n');
     return text;
 }
-
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
-
-}  // namespace
 
 // ---------------------------------------------------------------- lines
 
@@ -105,7 +104,7 @@ void SynEditLines::Insert(int index, const QString& line) {
         RaiseIndexError(index);
     SynEdit* e = m_editor;
     if (count == 0)
-        e->Edit(0, 0, line.isEmpty() ? QString() : line, SynEdit::EditKind::Program);
+        e->Edit(0, 0, line, SynEdit::EditKind::Program);
     else if (index == count)
         e->Edit(int(e->m_text.size()), int(e->m_text.size()), u'\n' + line, SynEdit::EditKind::Program);
     else
@@ -337,12 +336,13 @@ void SynEdit::Edit(int from, int to, const QString& text, EditKind kind, bool sa
 }
 
 void SynEdit::Changed(int caretBefore, int anchorBefore, bool showCaret) {
-    UpdateScrollBars();
     UpdateGutterWidth();
+    if (showCaret)
+        ensureCursorVisible();  // updates the scroll bars first
+    else
+        UpdateScrollBars();
     viewport()->update();
     m_gutterArea->update();
-    if (showCaret)
-        ensureCursorVisible();
     if (OnChange)
         OnChange(this);
     m_modified = true;
@@ -438,7 +438,7 @@ void SynEdit::ClearAll() { m_lines.Clear(); }
 void SynEdit::DeleteSelection() {
     if (!SelAvail())
         return;
-    Edit(std::min(m_caret, m_anchor), std::max(m_caret, m_anchor), QString(), EditKind::Other);
+    Edit(SelStart(), SelEnd(), QString(), EditKind::Other);
 }
 
 void SynEdit::TypeText(const QString& raw) {
@@ -446,7 +446,7 @@ void SynEdit::TypeText(const QString& raw) {
         return;
     const QString text = PlainBreaks(raw);
     if (SelAvail()) {
-        Edit(std::min(m_caret, m_anchor), std::max(m_caret, m_anchor), text, EditKind::Other);
+        Edit(SelStart(), SelEnd(), text, EditKind::Other);
         return;
     }
     int to = m_caret;
@@ -496,19 +496,19 @@ void SynEdit::SetSelection(int x1, int y1, int x2, int y2) {
 }
 
 QPoint SynEdit::BlockBegin() const {
-    const int p = std::min(m_caret, m_anchor), line = LineOfOffset(p);
+    const int p = SelStart(), line = LineOfOffset(p);
     return {p - LineStart(line) + 1, line + 1};
 }
 
 QPoint SynEdit::BlockEnd() const {
-    const int p = std::max(m_caret, m_anchor), line = LineOfOffset(p);
+    const int p = SelEnd(), line = LineOfOffset(p);
     return {p - LineStart(line) + 1, line + 1};
 }
 
 void SynEdit::SelectAll() { SetCaretAndAnchor(int(m_text.size()), 0); }
 
 QString SynEdit::SelText() const {
-    QString s = m_text.mid(std::min(m_caret, m_anchor), std::abs(m_caret - m_anchor));
+    QString s = SelectedRawText();
     s.replace(u'\n', QLatin1String("\r\n"));
     return s;
 }
@@ -566,7 +566,7 @@ void SynEdit::FireStatusChange() {
 
 void SynEdit::CopyToClipboard() {
     if (SelAvail())
-        QGuiApplication::clipboard()->setText(m_text.mid(std::min(m_caret, m_anchor), std::abs(m_caret - m_anchor)));
+        QGuiApplication::clipboard()->setText(SelectedRawText());
 }
 
 void SynEdit::CutToClipboard() {
@@ -1012,7 +1012,7 @@ void SynEdit::paintEvent(QPaintEvent* e) {
     const int h = RowHeight();
     const int top = std::min(verticalScrollBar()->value(), count - 1);
     const qreal left = TextLeft();
-    const int selFrom = std::min(m_caret, m_anchor), selTo = std::max(m_caret, m_anchor);
+    const int selFrom = SelStart(), selTo = SelEnd();
     const QPalette& pal = palette();
     QTextCharFormat selFormat;
     selFormat.setBackground(pal.brush(QPalette::Highlight));
@@ -1211,11 +1211,11 @@ void SynEdit::keyPressEvent(QKeyEvent* e) {
     switch (key) {
     case Qt::Key_Left:
         if (SelAvail() && !shift && !ctrl)
-            return move(std::min(m_caret, m_anchor));
+            return move(SelStart());
         return move(ctrl ? WordStartBefore(m_caret) : std::max(0, m_caret - 1));
     case Qt::Key_Right:
         if (SelAvail() && !shift && !ctrl)
-            return move(std::max(m_caret, m_anchor));
+            return move(SelEnd());
         return move(ctrl ? WordEndAfter(m_caret) : std::min(int(m_text.size()), m_caret + 1));
     case Qt::Key_Up:
         if (ctrl) {
@@ -1289,7 +1289,7 @@ void SynEdit::keyPressEvent(QKeyEvent* e) {
             break;
         QString text(u'\n');
         if (HasOption(eoAutoIndent)) {
-            const int from = std::min(m_caret, m_anchor);
+            const int from = SelStart();
             const int line = LineOfOffset(from);
             const QStringView l = LineView(line);
             int n = 0;
@@ -1305,7 +1305,7 @@ void SynEdit::keyPressEvent(QKeyEvent* e) {
         if (!m_wantTabs || key == Qt::Key_Backtab || shift)
             break;
         if (HasOption(eoTabsToSpaces)) {
-            const int col = ColumnsOf(QStringView(m_text).mid(lineStart, std::min(m_caret, m_anchor) - lineStart));
+            const int col = ColumnsOf(QStringView(m_text).mid(lineStart, SelStart() - lineStart));
             TypeText(QString(m_tabWidth - col % m_tabWidth, u' '));
         } else {
             TypeText(QStringLiteral("\t"));
@@ -1355,7 +1355,7 @@ void SynEdit::mousePressEvent(QMouseEvent* e) {
         return;
     const int offset = OffsetAt(e->position().toPoint());
     const bool extend = e->modifiers() & Qt::ShiftModifier;
-    const int selFrom = std::min(m_caret, m_anchor), selTo = std::max(m_caret, m_anchor);
+    const int selFrom = SelStart(), selTo = SelEnd();
     if (HasOption(eoDragDropEditing) && !extend && !m_readOnly && offset >= selFrom && offset < selTo) {
         m_maybeDrag = true;
         m_pressPos = e->position().toPoint();
@@ -1409,7 +1409,7 @@ void SynEdit::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void SynEdit::StartTextDrag() {
     auto* data = new QMimeData;
-    data->setText(m_text.mid(std::min(m_caret, m_anchor), std::abs(m_caret - m_anchor)));
+    data->setText(SelectedRawText());
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
     m_dragging = true;
@@ -1422,7 +1422,7 @@ void SynEdit::StartTextDrag() {
 }
 
 void SynEdit::MoveSelectionTo(int offset, bool copy) {
-    const int from = std::min(m_caret, m_anchor), to = std::max(m_caret, m_anchor);
+    const int from = SelStart(), to = SelEnd();
     if (offset >= from && offset <= to) {
         SetCaretAndAnchor(offset, offset);
         return;

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -127,6 +128,9 @@ public:
     int LinesInWindow() const;
 
     bool SelAvail() const { return m_caret != m_anchor; }
+    // The selection as offsets into RawText(): [SelStart(), SelEnd()).
+    int SelStart() const { return std::min(m_caret, m_anchor); }
+    int SelEnd() const { return std::max(m_caret, m_anchor); }
     QString SelText() const;
     // Selects from (x1, y1) to (x2, y2), 1-based; the caret ends at (x2, y2).
     void SetSelection(int x1, int y1, int x2, int y2);
@@ -235,7 +239,6 @@ public:
     // Puts the caret at an offset (anchor there too, or kept for a selection).
     void SetCaretOffset(int offset, bool keepAnchor = false);
     int CaretOffset() const { return m_caret; }
-    int AnchorOffset() const { return m_anchor; }
 
     // Internal: the gutter paints through this.
     void PaintGutter(QPaintEvent* event, QWidget* area);
@@ -308,6 +311,7 @@ private:
     void RecountColumns(int first, int last);
     int ColumnsOf(QStringView line) const;
     QStringView LineView(int line) const;
+    QString SelectedRawText() const { return m_text.mid(SelStart(), SelEnd() - SelStart()); }
     LineLayout& LayoutOf(int line);
     int VisibleLastLine();
     int RowHeight() const;
@@ -365,6 +369,10 @@ private:
     bool m_dragging = false;   // this editor's own drag is running
     bool m_droppedHere = false;
 };
+
+// The text with every kind of line break (CR LF, CR, the Unicode separators) as "\n",
+// the form the editor's text and ReplaceRange take.
+QString PlainBreaks(QString text);
 
 // Keeps the edits made during its life in one undo step.
 class SynUndoBlock {

@@ -17,10 +17,8 @@ Qt::CaseSensitivity CaseOf(SynSearchOptions options) {
 class Search {
 public:
     Search(SynEdit* editor, const QString& search, const QString& replace, SynSearchOptions options)
-        : m_ed(editor), m_search(search), m_replace(replace), m_opt(options), m_backwards(options & ssoBackwards) {
-        m_replace.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        m_replace.replace(u'\r', u'\n');
-    }
+        : m_ed(editor), m_search(search), m_replace(PlainBreaks(replace)), m_opt(options),
+          m_backwards(options & ssoBackwards) {}
 
     int Run();
 
@@ -42,20 +40,19 @@ private:
 int Search::Run() {
     if (m_ed->LineCount() == 0)
         return 0;
-    const int caret = m_ed->CaretOffset(), anchor = m_ed->AnchorOffset();
-    const bool selected = caret != anchor;
+    const bool selected = m_ed->SelAvail();
     m_begin = 0;
     m_end = int(m_ed->RawText().size());
     if ((m_opt & ssoSelectedOnly) && selected) {
-        m_begin = std::min(caret, anchor);
-        m_end = std::max(caret, anchor);
+        m_begin = m_ed->SelStart();
+        m_end = m_ed->SelEnd();
     }
     if (m_opt & ssoEntireScope) {
         m_from = m_backwards ? m_end : m_begin;
     } else {
         // From the caret; with a selection (the previous hit), from the side the search
         // moves away from, so that it is not found again.
-        m_from = !selected ? caret : m_backwards ? std::min(caret, anchor) : std::max(caret, anchor);
+        m_from = !selected ? m_ed->CaretOffset() : m_backwards ? m_ed->SelStart() : m_ed->SelEnd();
         m_from = std::clamp(m_from, m_begin, m_end);
     }
     const bool replacing = m_opt & (ssoReplace | ssoReplaceAll);

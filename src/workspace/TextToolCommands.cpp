@@ -14,12 +14,11 @@ namespace {
 // Replaces the selection (the whole text when there is none) by text with CR LF line
 // breaks, as one edit; the caret ends after it.
 void PutText(SynEdit* editor, QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
+    text = PlainBreaks(std::move(text));
     int from = 0, to = int(editor->RawText().size());
     if (editor->SelAvail()) {
-        from = std::min(editor->CaretOffset(), editor->AnchorOffset());
-        to = std::max(editor->CaretOffset(), editor->AnchorOffset());
+        from = editor->SelStart();
+        to = editor->SelEnd();
     }
     editor->ReplaceRange(from, to, text);
     editor->SetCaretOffset(from + int(text.size()));

@@ -21,7 +21,7 @@ protected:
     // 1-based line and first selected column, and the selection's length.
     static std::tuple<int, int, int> Sel(SynEdit* e) {
         const QPoint b = e->BlockBegin();
-        return {b.y(), b.x(), std::abs(e->CaretOffset() - e->AnchorOffset())};
+        return {b.y(), b.x(), e->SelEnd() - e->SelStart()};
     }
     static void PressKey(QWidget* w, int key) {
         w->setFocus();
