@@ -11,6 +11,34 @@ Qt::CaseSensitivity CaseOf(SynSearchOptions options) {
     return (options & ssoMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
 }
 
+// Every hit of search in text[from, to) replaced, going on after each replacement: the
+// replaced span [first, last) and what now stands there. The span starts at the first
+// hit, or at spanFrom when given (no later than that hit).
+struct Replaced {
+    int count = 0;
+    int first = 0, last = 0;
+    QString text;
+};
+Replaced ReplaceHits(const QString& text, int from, int to, const QString& search, const QString& replace,
+                     SynSearchOptions options, int spanFrom = -1) {
+    const SynSearchOptions forward = options & ~unsigned(ssoBackwards);
+    const int len = int(search.size());
+    Replaced r;
+    int at = FindInLine(text, search, from, forward);
+    if (at < 0 || at + len > to)
+        return r;
+    r.first = r.last = spanFrom >= 0 ? spanFrom : at;
+    r.text.reserve(to - r.first + 16);
+    while (at >= 0 && at + len <= to) {
+        r.text.append(QStringView(text).mid(r.last, at - r.last));
+        r.text.append(replace);
+        ++r.count;
+        r.last = at + len;
+        at = FindInLine(text, search, r.last, forward);
+    }
+    return r;
+}
+
 // The search runs over the editor's whole text (lines joined by "\n") in offsets: a
 // search text holds no line break, so every hit lies within one line, and a line break
 // is no word character, so whole words end at the ends of lines as they should.
@@ -129,32 +157,18 @@ int Search::ReplaceAllAtOnce() {
     const int from = m_backwards ? m_begin : m_from;
     const int to = m_backwards ? m_from : m_end;
     const QString& text = m_ed->RawText();
-    const int len = int(m_search.size());
-    const SynSearchOptions forward = m_opt & ~unsigned(ssoBackwards);
-    int at = FindInLine(text, m_search, from, forward);
-    if (at < 0 || at + len > to)
+    const Replaced r = ReplaceHits(text, from, to, m_search, m_replace, m_opt);
+    if (r.count == 0)
         return 0;
-    const int first = at;
-    QString out;
-    out.reserve(to - first + 16);
-    int copied = first, count = 0;
-    while (at >= 0 && at + len <= to) {
-        out.append(QStringView(text).mid(copied, at - copied));
-        out.append(m_replace);
-        ++count;
-        copied = at + len;
-        at = FindInLine(text, m_search, copied, forward);
-    }
-    const int last = copied;
     // Replaced by the same text: nothing to change.
-    if (m_search.compare(m_replace, Qt::CaseInsensitive) == 0 && QStringView(text).mid(first, last - first) == out)
-        return count;
+    if (m_search.compare(m_replace, Qt::CaseInsensitive) == 0 && QStringView(text).mid(r.first, r.last - r.first) == r.text)
+        return r.count;
     // Neither text holds a line break, so equal lengths leave every line where it was.
-    m_ed->ReplaceRange(first, last, out, m_search.size() == m_replace.size() && !m_replace.contains(u'\n'));
+    m_ed->ReplaceRange(r.first, r.last, r.text, m_search.size() == m_replace.size() && !m_replace.contains(u'\n'));
     // The caret ends at the end of the last changed line.
-    const int line = m_ed->LineOfOffset(first + int(out.size()));
+    const int line = m_ed->LineOfOffset(r.first + int(r.text.size()));
     m_ed->SetCaretOffset(m_ed->LineStart(line) + m_ed->LineLength(line));
-    return count;
+    return r.count;
 }
 
 }  // namespace
@@ -191,29 +205,16 @@ int ReplaceAllInLines(QStringList& lines, const QString& search, const QString& 
         return 0;
     if (last < 0 || last >= lines.size())
         last = int(lines.size()) - 1;
-    const SynSearchOptions forward = options & ~unsigned(ssoBackwards);
-    const int len = int(search.size());
     int count = 0;
-    QString out;
     for (int y = std::max(0, first); y <= last; ++y) {
         const QString& line = lines[y];
         const int limit = y == last && lastEnd >= 0 ? lastEnd : int(line.size());
-        int from = y == first ? firstCol : 0;
-        int at = FindInLine(line, search, from, forward);
-        if (at < 0 || at + len > limit)
+        Replaced r = ReplaceHits(line, y == first ? firstCol : 0, limit, search, replace, options, 0);
+        if (r.count == 0)
             continue;
-        out.clear();
-        out.reserve(line.size() + 16);
-        int copied = 0;
-        while (at >= 0 && at + len <= limit) {
-            out.append(QStringView(line).mid(copied, at - copied));
-            out.append(replace);
-            ++count;
-            copied = at + len;
-            at = FindInLine(line, search, copied, forward);
-        }
-        out.append(QStringView(line).mid(copied));
-        lines[y] = out;
+        count += r.count;
+        r.text.append(QStringView(line).mid(r.last));
+        lines[y] = std::move(r.text);
     }
     return count;
 }
