@@ -21,28 +21,19 @@
 #include "platform/Exceptions.h"
 #include "platform/SynEdit.h"
 #include "platform/SynUniSyn.h"
+#include "support/EditorKeys.h"
 
 namespace qx {
 namespace {
+
+using test::Key;
+using test::Type;
 
 QStringList L(std::initializer_list<const char*> lines) {
     QStringList out;
     for (const char* s : lines)
         out.append(QString::fromUtf8(s));
     return out;
-}
-
-void Key(SynEdit* ed, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QCoreApplication::sendEvent(ed, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QCoreApplication::sendEvent(ed, &release);
-}
-
-// Types text as key presses, one per character.
-void Type(SynEdit* ed, const QString& text) {
-    for (QChar c : text)
-        Key(ed, c.isLetter() && c.unicode() < 128 ? c.toUpper().unicode() : c.unicode(), Qt::NoModifier, QString(c));
 }
 
 // An editor with its events counted. OnChange records whether the editor was already

@@ -15,21 +15,13 @@
 
 #include "platform/SynEdit.h"
 #include "platform/SynEditSearch.h"
+#include "support/EditorKeys.h"
 
 namespace qx {
 namespace {
 
-void Key(SynEdit* ed, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QCoreApplication::sendEvent(ed, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QCoreApplication::sendEvent(ed, &release);
-}
-
-void Type(SynEdit* ed, const QString& text) {
-    for (QChar c : text)
-        Key(ed, c.isLetter() && c.unicode() < 128 ? c.toUpper().unicode() : c.unicode(), Qt::NoModifier, QString(c));
-}
+using test::Key;
+using test::Type;
 
 // What the editor must show for a text with "\n" line breaks.
 void ExpectText(const SynEdit& ed, const QString& text) {
