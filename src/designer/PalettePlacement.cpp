@@ -164,6 +164,12 @@ void TfrmFormEdit::PlaceInGroupBox(QWidget* box, int x0, int y0) {
 }
 
 void TfrmFormEdit::mouseReleaseEvent(QMouseEvent* e) {
+    if (m_dragHandle) {  // the end of a resize by a handle
+        HandleDragEvent(e);
+        return;
+    }
+    if (TakeEndedRelease(e))
+        return;
     TForm::mouseReleaseEvent(e);
     // A click on the empty surface commits the sheet and shows the form's, then places
     // the armed palette kind.

@@ -1,5 +1,6 @@
 #include "designer/TfrmFormEdit.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCursor>
@@ -53,6 +54,12 @@ public:
     bool eventFilter(QObject* receiver, QEvent* e) override;
 
 private:
+    // A control is entered and left when the focus moves within the surface; the surface
+    // window losing or regaining activation, or a menu popping up, leaves the selection
+    // and its handles as they are.
+    static bool WithinWindow(const QFocusEvent* e) {
+        return e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+    }
     bool ComboEvent(QWidget* combo, QEvent* e);
     TfrmFormEdit* m_surface;
     QPointer<QWidget> m_pressedCombo;
@@ -70,6 +77,7 @@ TShape* TfrmFormEdit::MakeHandle(const QString& name, Qt::CursorShape cursor) {
     h->SetPenColor(QColor(0x80, 0x80, 0x80));
     h->setCursor(cursor);
     h->hide();
+    h->setAttribute(Qt::WA_NoMousePropagation);
     h->installEventFilter(this);
     return h;
 }
@@ -92,6 +100,7 @@ TfrmFormEdit::TfrmFormEdit() : TForm(QStringLiteral("frmFormEdit")), m_color(kBt
     sMove->SetPenWidth(2);
     sMove->SetPenStyle(Qt::DotLine);
     sMove->hide();
+    sMove->setAttribute(Qt::WA_NoMousePropagation);
     sMove->installEventFilter(this);
     sLeftTop = MakeHandle("sLeftTop", Qt::SizeFDiagCursor);
     sLeftCent = MakeHandle("sLeftCent", Qt::SizeHorCursor);
@@ -141,6 +150,10 @@ void TfrmFormEdit::SetOuterGeometry(int left, int top, int width, int height) {
 
 void TfrmFormEdit::RegisterDesignedControl(QWidget* control, ControlKind kind) {
     control->setProperty("designKind", int(kind));
+    // A designed control's mouse is its own, as in a Windows window: a press or release
+    // it does not take (a button dragged off itself, a static text) never reaches the
+    // surface, where it would click the form or place the armed palette kind.
+    control->setAttribute(Qt::WA_NoMousePropagation);
     m_registry.insert(control->objectName().toLower(), {control, kind});
     control->installEventFilter(m_filter);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
@@ -237,6 +250,10 @@ void TfrmFormEdit::ClearDesignedControls() {
 }
 
 void TfrmFormEdit::LookupError(const QString& name) {
+    if (m_dragHandle) {  // the box needs the mouse
+        m_dragHandle = nullptr;
+        releaseMouse();
+    }
     MessageDlg(QStringLiteral("Произошла ошибка при поиске компонента с именем '") + name + u'\'', ApplicationTitle(),
                MsgIcon::Error, mbOK, this);
 }
@@ -288,12 +305,16 @@ void TfrmFormEdit::EndMove(const QString& name) {
     m_showHint = false;
 }
 
-void TfrmFormEdit::FinishMove(const QString& name) {
-    EndMove(name);
-    ShowSizeHandles(name);
+void TfrmFormEdit::SelectListItem(const QString& name) {
     QListWidget* list = frmObjInspector->ListBox;
     const QList<QListWidgetItem*> hits = list->findItems(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     list->setCurrentRow(hits.isEmpty() ? -1 : list->row(hits.first()));
+}
+
+void TfrmFormEdit::FinishMove(const QString& name) {
+    EndMove(name);
+    ShowSizeHandles(name);
+    SelectListItem(name);
     ShowControlProperties(name);
 }
 
@@ -409,8 +430,9 @@ void TfrmFormEdit::DesignKeyDown(QWidget* control, int key) {
         case Qt::Key_Right: control->move(control->x() + 8, control->y()); break;
         default: break;
     }
-    if (KindOf(name) == ControlKind::ComboBox)
-        ShowSizeHandles(name);
+    // The handles and the inspector's list stay with the control the keys move.
+    ShowSizeHandles(name);
+    SelectListItem(name);
     ShowControlProperties(name);
 }
 
@@ -449,9 +471,7 @@ void TfrmFormEdit::GroupBoxMouseUp(QObject* sender, int, int) {
 void TfrmFormEdit::ComboBoxEnter(QObject* sender) {
     const QString name = sender->objectName();
     HideSizeHandles();
-    QListWidget* list = frmObjInspector->ListBox;
-    const QList<QListWidgetItem*> hits = list->findItems(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    list->setCurrentRow(hits.isEmpty() ? -1 : list->row(hits.first()));
+    SelectListItem(name);
     SelectedCtrlName = name;
     ShowSizeHandles(name);
     ShowControlProperties(name);
@@ -462,9 +482,7 @@ void TfrmFormEdit::ComboBoxEnter(QObject* sender) {
 void TfrmFormEdit::EndMoveWithoutSheet(const QString& name) {
     EndMove(name);
     ShowSizeHandles(name);
-    QListWidget* list = frmObjInspector->ListBox;
-    const QList<QListWidgetItem*> hits = list->findItems(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    list->setCurrentRow(hits.isEmpty() ? -1 : list->row(hits.first()));
+    SelectListItem(name);
 }
 
 void TfrmFormEdit::ImageMouseUp(QObject* sender, int, int) {
@@ -634,11 +652,11 @@ bool DesignEventFilter::eventFilter(QObject* receiver, QEvent* e) {
     };
     switch (e->type()) {
         case QEvent::FocusIn:
-            if (receiver == control && f->enter)
+            if (receiver == control && f->enter && WithinWindow(static_cast<QFocusEvent*>(e)))
                 (m_surface->*f->enter)(control);
             break;
         case QEvent::FocusOut:
-            if (receiver == control && f->exit)
+            if (receiver == control && f->exit && WithinWindow(static_cast<QFocusEvent*>(e)))
                 (m_surface->*f->exit)(control);
             break;
         case QEvent::KeyPress:
@@ -650,10 +668,18 @@ bool DesignEventFilter::eventFilter(QObject* receiver, QEvent* e) {
                     return true;
                 }
                 (m_surface->*f->keyDown)(control, key);
-                return !alive;
+                // A Windows push button, check box or radio button does nothing with the
+                // arrows; Qt's would pass the focus to a sibling, away from the control
+                // the handles and the sheet are on.
+                const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+                                   key == Qt::Key_Down;
+                return !alive || (arrow && qobject_cast<QAbstractButton*>(control));
             }
             break;
         case QEvent::MouseButtonPress:
+            if (m_surface->EndInterruptedGesture())
+                return true;
+            m_surface->m_gestureEndedEarly = false;
             if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && f->mouseDown) {
                 const QPoint p = pos(e);
                 (m_surface->*f->mouseDown)(control, p.x(), p.y());
@@ -666,6 +692,8 @@ bool DesignEventFilter::eventFilter(QObject* receiver, QEvent* e) {
             }
             break;
         case QEvent::MouseButtonRelease:
+            if (m_surface->TakeEndedRelease(static_cast<QMouseEvent*>(e)))
+                break;
             if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
                 const QPoint p = pos(e);
                 if (f->mouseUp)
@@ -743,19 +771,9 @@ void TfrmFormEdit::DropCombo(QWidget* combo, int x, int y) {
     ComboBoxEndDock(combo, x, y);
 }
 
-bool TfrmFormEdit::eventFilter(QObject* watched, QEvent* e) {
-    auto* shape = qobject_cast<TShape*>(watched);
-    if (!shape || !(e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
-                    e->type() == QEvent::MouseButtonRelease))
-        return TForm::eventFilter(watched, e);
-    const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
-    if (shape == sMove) {
-        if (e->type() == QEvent::MouseMove)
-            sMoveMouseMove(p.x(), p.y());
-        else if (e->type() == QEvent::MouseButtonRelease)
-            sMoveMouseUp();
-        return false;
-    }
+namespace {
+// The three mouse handlers of each sizing handle: down, move, up.
+const std::array<Mouse, 3>* HandleHandlers(const QString& handle) {
     static const QHash<QString, std::array<Mouse, 3>> handlers = {
         {"sLeftTop", {&TfrmFormEdit::sLeftTopMouseDown, &TfrmFormEdit::sLeftTopMouseMove, &TfrmFormEdit::sLeftTopMouseUp}},
         {"sLeftCent", {&TfrmFormEdit::sLeftCentMouseDown, &TfrmFormEdit::sLeftCentMouseMove, &TfrmFormEdit::sLeftCentMouseUp}},
@@ -766,14 +784,109 @@ bool TfrmFormEdit::eventFilter(QObject* watched, QEvent* e) {
         {"sRightBot", {&TfrmFormEdit::sRightBotMouseDown, &TfrmFormEdit::sRightBotMouseMove, &TfrmFormEdit::sRightBotMouseUp}},
         {"sCentBot", {&TfrmFormEdit::sCentBotMouseDown, &TfrmFormEdit::sCentBotMouseMove, &TfrmFormEdit::sCentBotMouseUp}},
     };
-    const auto it = handlers.constFind(shape->objectName());
-    if (it == handlers.constEnd())
+    const auto it = handlers.constFind(handle);
+    return it == handlers.constEnd() ? nullptr : &*it;
+}
+}  // namespace
+
+bool TfrmFormEdit::eventFilter(QObject* watched, QEvent* e) {
+    auto* shape = qobject_cast<TShape*>(watched);
+    if (!shape || !(e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+                    e->type() == QEvent::MouseButtonRelease))
+        return TForm::eventFilter(watched, e);
+    auto* me = static_cast<QMouseEvent*>(e);
+    const QPoint p = me->position().toPoint();
+
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (EndInterruptedGesture())
+            return true;
+        m_gestureEndedEarly = false;
+    } else if (e->type() == QEvent::MouseButtonRelease && TakeEndedRelease(me)) {
+        return true;
+    }
+    if (shape == sMove) {
+        if (e->type() == QEvent::MouseMove)
+            sMoveMouseMove(p.x(), p.y());
+        else if (e->type() == QEvent::MouseButtonRelease)
+            sMoveMouseUp();
         return false;
-    const int which = e->type() == QEvent::MouseButtonPress ? 0 : e->type() == QEvent::MouseMove ? 1 : 2;
-    (this->*(*it)[which])(shape, p.x(), p.y());
-    return false;
+    }
+    const std::array<Mouse, 3>* h = HandleHandlers(shape->objectName());
+    if (!h)
+        return false;
+    if (e->type() == QEvent::MouseButtonPress) {
+        if (me->button() != Qt::LeftButton)
+            return true;
+        BeginHandleDrag(shape);
+        return true;
+    }
+    const int which = e->type() == QEvent::MouseMove ? 1 : 2;
+    (this->*(*h)[which])(shape, p.x(), p.y());
+    return true;
 }
 
+void TfrmFormEdit::BeginHandleDrag(TShape* handle) {
+    // The grab is taken before the handle hides, so no event of the drag is lost.
+    m_dragHandle = handle;
+    grabMouse();
+    (this->*(*HandleHandlers(handle->objectName()))[0])(handle, 0, 0);
+    if (!ResizeActive && m_dragHandle) {  // nothing to resize
+        m_dragHandle = nullptr;
+        releaseMouse();
+    }
+}
+
+void TfrmFormEdit::HandleDragEvent(QMouseEvent* e) {
+    QPointer<TShape> handle = m_dragHandle;
+    const std::array<Mouse, 3>* h = HandleHandlers(handle->objectName());
+    // The handle keeps its place while hidden: the events are given in its coordinates.
+    const QPoint p = e->position().toPoint() - handle->pos();
+    if (e->type() == QEvent::MouseMove) {
+        (this->*(*h)[1])(handle, p.x(), p.y());
+        return;
+    }
+    if (e->button() != Qt::LeftButton)
+        return;
+    m_dragHandle = nullptr;
+    releaseMouse();
+    (this->*(*h)[2])(handle, p.x(), p.y());
+}
+
+bool TfrmFormEdit::EndInterruptedGesture() {
+    if (ResizeActive) {
+        if (m_dragHandle) {
+            m_dragHandle = nullptr;
+            releaseMouse();
+        }
+        HandleMouseUp();
+        m_gestureEndedEarly = true;
+        return true;
+    }
+    if (!MoveActive)
+        return false;
+    const QString name = SelectedCtrlName;
+    QWidget* c = FindDesignedControl(name);
+    const Family* f = c ? FamilyOf(KindOf(name)) : nullptr;
+    m_gestureEndedEarly = true;
+    // The control's own release ends it, as if the mouse had been let go where it is.
+    if (f && f->mouseUp)
+        (this->*f->mouseUp)(c, 0, 0);
+    else
+        FinishMove(name);
+    MoveActive = false;
+    sMove->hide();
+    return true;
+}
+
+void TfrmFormEdit::FormDeactivate() { EndInterruptedGesture(); }
+
+bool TfrmFormEdit::TakeEndedRelease(QMouseEvent* e) {
+    if (!m_gestureEndedEarly)
+        return false;
+    if (e->buttons() == Qt::NoButton)
+        m_gestureEndedEarly = false;
+    return true;
+}
 
 void TfrmFormEdit::ComboBoxStartDock(QWidget* combo) {
     const QPoint c = QCursor::pos();
@@ -791,9 +904,7 @@ void TfrmFormEdit::ComboBoxEndDock(QWidget* combo, int x, int y) {
     combo->show();
     const QString name = combo->objectName();
     ShowSizeHandles(name);
-    QListWidget* list = frmObjInspector->ListBox;
-    const QList<QListWidgetItem*> hits = list->findItems(name, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    list->setCurrentRow(hits.isEmpty() ? -1 : list->row(hits.first()));
+    SelectListItem(name);
     ShowControlProperties(name);
 }
 
@@ -968,7 +1079,18 @@ void TfrmFormEdit::paintEvent(QPaintEvent*) {
     p.drawPoints(dots.constData(), int(dots.size()));
 }
 
+void TfrmFormEdit::mousePressEvent(QMouseEvent* e) {
+    if (EndInterruptedGesture())
+        return;
+    m_gestureEndedEarly = false;
+    TForm::mousePressEvent(e);
+}
+
 void TfrmFormEdit::mouseMoveEvent(QMouseEvent* e) {
+    if (m_dragHandle) {
+        HandleDragEvent(e);
+        return;
+    }
     FormMouseMove(int(e->position().x()), int(e->position().y()));
     TForm::mouseMoveEvent(e);
 }

@@ -81,6 +81,8 @@ public:
     // The families' shared behaviours.
     void ShowHandlesFor(QObject* sender);
     void FinishMove(const QString& name);
+    // The inspector's list selects the item equal to the Name (none when there is none).
+    void SelectListItem(const QString& name);
     // The double-click of a static text, image or radio button: to its click branch in the
     // source, written first as a stub when it is missing.
     void GoToClickBranch(QObject* sender);
@@ -213,8 +215,10 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void FormDeactivate() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -225,6 +229,13 @@ private:
     void HandleMouseDown();
     void HandleMouseMove(TShape* handle, int x, int y);
     void HandleMouseUp();
+    // A handle hides itself when pressed, and a hidden widget loses the mouse: the surface
+    // holds the grab for the whole resize and hands the events to the pressed handle.
+    void BeginHandleDrag(TShape* handle);
+    void HandleDragEvent(QMouseEvent* e);
+    // Ends a move or resize whose release will not come (the window lost activation, or a
+    // press arrived while it lasted): the control takes the band's last bounds.
+    bool EndInterruptedGesture();
     void EndMoveWithoutSheet(const QString& name);
     void LookupError(const QString& name);
     QList<TShape*> Handles() const;
@@ -240,6 +251,11 @@ private:
     bool m_showHint = false;
     QString m_hintText;
     QPointer<QWidget> m_dockFloat;
+    QPointer<TShape> m_dragHandle;     // the handle whose resize the surface tracks
+    // A gesture ended before its buttons were let go: their releases are its own and
+    // click nothing. A fresh press ends this.
+    bool m_gestureEndedEarly = false;
+    bool TakeEndedRelease(QMouseEvent* e);
     std::optional<QRect> m_wantedOuter;  // the combo box's parent while it is dragged
 };
 

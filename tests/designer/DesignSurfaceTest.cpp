@@ -182,7 +182,8 @@ TEST_F(DesignSurfaceTest, ArrowKeysMoveByEightAndRebuildTheSheet) {
         EXPECT_EQ(edit->pos(), c.after);
     }
     EXPECT_EQ(frmFormEdit->SheetRequests, (QStringList{"edit1", "edit1", "edit1"}));
-    EXPECT_EQ(Pos(frmFormEdit->sLeftTop), handle);
+    // The handles go with the control the keys moved.
+    EXPECT_EQ(Pos(frmFormEdit->sLeftTop), handle + QPoint(8, 0));
     edit->setText("abc");
     edit->setCursorPosition(0);
     frmFormEdit->SheetRequests.clear();

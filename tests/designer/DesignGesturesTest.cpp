@@ -1,0 +1,276 @@
+// The design surface driven as a person drives it: mouse presses, motions and releases and
+// key presses delivered through the window system layer to whatever widget is under the
+// mouse or holds the focus, so that grabs, propagation and focus behave as on screen.
+#define QTEST_QPA_MOUSE_HANDLING  // mouse events enter through the window, not the widget
+#include <QApplication>
+#include <QTest>
+#include <QToolBar>
+
+#include "app/MainUnit.h"
+#include "designer/DesignerState.h"
+#include "designer/TfrmFormEdit.h"
+#include "designer/TfrmObjInsp.h"
+#include "platform/DesignStore.h"
+#include "support/AppFixture.h"
+#include "support/QtPrinters.h"
+#include "workspace/TfrmCodeEdit.h"
+#include "workspace/TfrmMain.h"
+
+namespace qx::test {
+namespace {
+
+class DesignGesturesTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        Start();
+        frmFormEdit->show();
+        frmFormEdit->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmFormEdit));
+    }
+
+    // A click on a palette button of the main strip.
+    static void ClickPalette(const char* name) {
+        QWidget* button = frmMain->ToolBar->widgetForAction(frmMain->PaletteButton(QString::fromLatin1(name)));
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Places a control of the palette kind by a click on the surface.
+    static QWidget* Place(const char* paletteButton, QPoint at) {
+        ClickPalette(paletteButton);
+        QTest::mouseClick(frmFormEdit, Qt::LeftButton, {}, at);
+        return frmFormEdit->FindDesignedControl(frmObjInspector->SheetValue(0));
+    }
+    // The middle of a widget in surface coordinates.
+    static QPoint CentreOf(QWidget* w) { return w->geometry().center(); }
+
+    // Presses at a point of the surface (on whatever lies there), moves the mouse by
+    // (dx, dy) in the given number of motion events and releases. The band's geometry
+    // after each motion is recorded.
+    QList<QRect> Drag(QPoint from, int dx, int dy, int steps = 10, bool release = true) {
+        QList<QRect> band;
+        QTest::mousePress(frmFormEdit, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= steps; ++i) {
+            QTest::mouseMove(frmFormEdit, from + QPoint(dx * i / steps, dy * i / steps));
+            band.append(frmFormEdit->sMove->isVisible() ? frmFormEdit->sMove->geometry() : QRect());
+        }
+        if (release)
+            QTest::mouseRelease(frmFormEdit, Qt::LeftButton, {}, from + QPoint(dx, dy));
+        return band;
+    }
+
+    static void ExpectHandlesAround(QWidget* c) {
+        const QRect g = c->geometry();
+        EXPECT_TRUE(frmFormEdit->sLeftTop->isVisible());
+        EXPECT_EQ(frmFormEdit->sLeftTop->pos(), g.topLeft() - QPoint(5, 5));
+        EXPECT_EQ(frmFormEdit->sRightBot->pos(), QPoint(g.x() + g.width(), g.y() + g.height()));
+    }
+    // The control is the one the inspector shows: its sheet and its list entry.
+    static void ExpectSelected(QWidget* c) {
+        EXPECT_EQ(frmObjInspector->SheetValue(0), c->objectName());
+        QListWidgetItem* item = frmObjInspector->ListBox->currentItem();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->text(), c->objectName());
+        EXPECT_EQ(SelectedCtrlName, c->objectName());
+    }
+    static QString SheetRow(const char* key) {
+        for (int row = 0; row < frmObjInspector->SheetRowCount(); ++row)
+            if (frmObjInspector->vle->Key(row) == QLatin1String(key))
+                return frmObjInspector->SheetValue(row);
+        return QString();
+    }
+};
+
+TEST_F(DesignGesturesTest, ResizingByTheBottomRightHandleFollowsTheMouseInSteps) {
+    QWidget* button = Place("CreateButton", {110, 60});
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->geometry(), QRect(104, 56, 75, 25));
+    ExpectHandlesAround(button);
+
+    const QPoint handle = frmFormEdit->sRightBot->geometry().center();
+    const QList<QRect> band = Drag(handle, 40, 16);
+    // One 8-pixel step at a time, on both axes, from the button's own bounds.
+    QList<int> widths;
+    for (const QRect& r : band) {
+        ASSERT_TRUE(r.isValid());
+        EXPECT_EQ(r.topLeft(), QPoint(104, 56));
+        if (widths.isEmpty() || widths.last() != r.width())
+            widths.append(r.width());
+    }
+    EXPECT_EQ(widths, (QList<int>{83, 91, 99, 107, 115}));
+    EXPECT_EQ(frmFormEdit->HintText(), QStringLiteral("115,41"));
+
+    EXPECT_EQ(button->geometry(), QRect(104, 56, 115, 41));
+    EXPECT_FALSE(frmFormEdit->sMove->isVisible());
+    EXPECT_FALSE(frmFormEdit->ResizeActive);
+    EXPECT_FALSE(frmFormEdit->ShowHint());
+    ExpectHandlesAround(button);
+    EXPECT_EQ(SheetRow("Width"), QStringLiteral("115"));
+    EXPECT_EQ(SheetRow("Height"), QStringLiteral("41"));
+
+    frmMain->nMASMClick(frmMain);
+    EXPECT_EQ(ProjectIni->ReadString("button1", "Width", ""), QStringLiteral("115"));
+    EXPECT_EQ(ProjectIni->ReadString("button1", "Height", ""), QStringLiteral("41"));
+
+    // Nothing is left over the button: a click reaches it and selects it.
+    frmFormEdit->FormClick(frmFormEdit);
+    ASSERT_EQ(frmObjInspector->SheetValue(0), QStringLiteral("Form"));
+    QTest::mouseClick(frmFormEdit, Qt::LeftButton, {}, CentreOf(button));
+    EXPECT_EQ(QApplication::widgetAt(frmFormEdit->mapToGlobal(CentreOf(button))), button);
+    ExpectSelected(button);
+    ExpectHandlesAround(button);
+}
+
+TEST_F(DesignGesturesTest, EachHandleMovesItsOwnEdges) {
+    // Every handle dragged by (+16, +16) from a button at (104, 56, 75, 25).
+    const struct {
+        const char* handle;
+        QRect expected;
+    } cases[] = {
+        {"sLeftTop", {120, 72, 59, 9}},   {"sCentTop", {104, 72, 75, 9}},  {"sRightTop", {104, 72, 91, 9}},
+        {"sLeftCent", {120, 56, 59, 25}}, {"sRightCent", {104, 56, 91, 25}}, {"sLeftBot", {120, 56, 59, 41}},
+        {"sCentBot", {104, 56, 75, 41}},  {"sRightBot", {104, 56, 91, 41}},
+    };
+    QWidget* button = Place("CreateButton", {110, 60});
+    ASSERT_TRUE(button);
+    for (const auto& c : cases) {
+        button->setGeometry(104, 56, 75, 25);
+        QTest::mouseClick(frmFormEdit, Qt::LeftButton, {}, CentreOf(button));
+        auto* handle = frmFormEdit->findChild<TShape*>(QString::fromLatin1(c.handle));
+        ASSERT_TRUE(handle && handle->isVisible()) << c.handle;
+        Drag(handle->geometry().center(), 16, 16, 8);
+        EXPECT_EQ(button->geometry(), c.expected) << c.handle;
+        EXPECT_FALSE(frmFormEdit->sMove->isVisible()) << c.handle;
+        ExpectHandlesAround(button);
+    }
+}
+
+TEST_F(DesignGesturesTest, TheTopLeftHandleMovesTheCornerAndGrowsTheButton) {
+    QWidget* button = Place("CreateButton", {110, 60});
+    ASSERT_TRUE(button);
+    Drag(frmFormEdit->sLeftTop->geometry().center(), -16, -8);
+    EXPECT_EQ(button->geometry(), QRect(88, 48, 91, 33));
+    EXPECT_EQ(SheetRow("Left"), QStringLiteral("88"));
+    EXPECT_EQ(SheetRow("Top"), QStringLiteral("48"));
+    ExpectHandlesAround(button);
+}
+
+TEST_F(DesignGesturesTest, AMovedControlStaysSelectedAndTheArmedPaletteWaits) {
+    QWidget* button = Place("CreateButton", {110, 60});
+    ASSERT_TRUE(button);
+    ClickPalette("CreateLabel");
+    frmFormEdit->activateWindow();
+    const int controls = frmObjInspector->ListBox->count();
+
+    const QList<QRect> band = Drag(CentreOf(button), 48, 24, 12);
+    EXPECT_EQ(band.last(), QRect(152, 80, 75, 25));
+    EXPECT_EQ(button->geometry(), QRect(152, 80, 75, 25));
+    EXPECT_FALSE(frmFormEdit->sMove->isVisible());
+    ExpectHandlesAround(button);
+    ExpectSelected(button);
+    EXPECT_EQ(SheetRow("Left"), QStringLiteral("152"));
+    // The release was the button's, not the surface's: no label was placed.
+    EXPECT_EQ(frmObjInspector->ListBox->count(), controls);
+    EXPECT_FALSE(frmFormEdit->FindDesignedControl("label1"));
+    EXPECT_TRUE(frmMain->PaletteButton("CreateLabel")->isChecked());
+}
+
+TEST_F(DesignGesturesTest, DraggingOtherKindsKeepsThemSelected) {
+    const char* const kinds[] = {"CreateLabel", "CreateEdit", "CreateMemo", "CreateCheckBox", "CreateRadioButton",
+                                 "CreateListBox", "CreateGroupBox", "CreateShape"};
+    int y = 8;
+    for (const char* kind : kinds) {
+        QWidget* c = Place(kind, {16, y});
+        ASSERT_TRUE(c) << kind;
+        const QRect before = c->geometry();
+        Drag(before.topLeft() + QPoint(3, 3), 16, 8, 6);
+        EXPECT_EQ(c->geometry(), before.translated(16, 8)) << kind;
+        EXPECT_FALSE(frmFormEdit->sMove->isVisible()) << kind;
+        EXPECT_EQ(frmObjInspector->SheetValue(0), c->objectName()) << kind;
+        c->hide();  // out of the way of the next one
+        y += 8;
+    }
+}
+
+TEST_F(DesignGesturesTest, ArrowKeysMoveTheSelectedButtonAndKeepTheFocusOnIt) {
+    QWidget* button1 = Place("CreateButton", {110, 60});
+    QWidget* button2 = Place("CreateButton", {110, 120});
+    ASSERT_TRUE(button1 && button2);
+    const QRect other = button2->geometry();
+    QTest::mouseClick(frmFormEdit, Qt::LeftButton, {}, CentreOf(button1));
+    ASSERT_EQ(QApplication::focusWidget(), button1);
+    // Keys go to the window, which hands them to its focus widget.
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+        QTest::keyClick(frmFormEdit->windowHandle(), key);
+    EXPECT_EQ(button1->pos(), QPoint(120, 64));
+    EXPECT_EQ(button2->geometry(), other);
+    EXPECT_EQ(QApplication::focusWidget(), button1);
+    ExpectHandlesAround(button1);
+    ExpectSelected(button1);
+
+    QTest::keyClick(frmFormEdit->windowHandle(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frmFormEdit->FindDesignedControl("button1"));
+    EXPECT_EQ(frmFormEdit->FindDesignedControl("button2"), button2);
+    EXPECT_EQ(button2->geometry(), other);
+}
+
+TEST_F(DesignGesturesTest, AReleaseOutsideTheSurfaceEndsTheResize) {
+    QWidget* button = Place("CreateButton", {110, 60});
+    ASSERT_TRUE(button);
+    const QPoint handle = frmFormEdit->sRightBot->geometry().center();
+    Drag(handle, 16, 8, 4, /*release=*/false);
+    QTest::mouseRelease(frmFormEdit, Qt::LeftButton, {}, QPoint(-300, -200));
+    // The mouse's way out to the release point took one more step back on each axis.
+    EXPECT_EQ(button->geometry(), QRect(104, 56, 83, 25));
+    EXPECT_FALSE(frmFormEdit->ResizeActive);
+    EXPECT_FALSE(frmFormEdit->sMove->isVisible());
+    ExpectHandlesAround(button);
+}
+
+TEST_F(DesignGesturesTest, InterruptedGesturesEndAtTheBand) {
+    // The surface losing activation mid-drag, or a further press while one lasts, ends the
+    // move or resize with the control at the band's last bounds.
+    enum class Gesture { Resize, Move };
+    enum class Interruption { Deactivation, Press };
+    const struct {
+        Gesture gesture;
+        Interruption by;
+        QRect expected;
+    } cases[] = {
+        {Gesture::Resize, Interruption::Deactivation, {104, 56, 91, 33}},
+        {Gesture::Resize, Interruption::Press, {104, 56, 91, 33}},
+        {Gesture::Move, Interruption::Deactivation, {120, 64, 75, 25}},
+        {Gesture::Move, Interruption::Press, {120, 64, 75, 25}},
+    };
+    QWidget* button = Place("CreateButton", {110, 60});
+    ASSERT_TRUE(button);
+    for (const auto& c : cases) {
+        button->setGeometry(104, 56, 75, 25);
+        frmFormEdit->activateWindow();
+        QTest::mouseClick(frmFormEdit, Qt::LeftButton, {}, CentreOf(button));
+        const QPoint from = c.gesture == Gesture::Resize ? frmFormEdit->sRightBot->geometry().center()
+                                                         : CentreOf(button);
+        Drag(from, 16, 8, 4, /*release=*/false);
+        if (c.by == Interruption::Deactivation) {
+            frmCodeEdit->activateWindow();
+            QTRY_VERIFY(!frmFormEdit->isActiveWindow());
+        } else {
+            QTest::mousePress(frmFormEdit, Qt::RightButton, {}, from + QPoint(16, 8));
+        }
+        EXPECT_EQ(button->geometry(), c.expected);
+        EXPECT_FALSE(frmFormEdit->ResizeActive);
+        EXPECT_FALSE(frmFormEdit->MoveActive);
+        EXPECT_FALSE(frmFormEdit->sMove->isVisible());
+        ExpectHandlesAround(button);
+        // The release that follows changes nothing more.
+        frmFormEdit->activateWindow();
+        QTest::mouseRelease(frmFormEdit, Qt::LeftButton, {}, from + QPoint(40, 40));
+        QTest::mouseRelease(frmFormEdit, Qt::RightButton, {}, from + QPoint(40, 40));
+        EXPECT_EQ(button->geometry(), c.expected);
+        EXPECT_FALSE(frmFormEdit->sMove->isVisible());
+    }
+}
+
+}  // namespace
+}  // namespace qx::test
