@@ -6,10 +6,13 @@ cd "$(dirname "$0")"
 ./tools/build.sh
 cd build
 QT_QPA_PLATFORM=offscreen ctest -j"$(nproc)" --output-on-failure --timeout 120
+cd ..
+
+# The main gestures driven on a real X server (Xvfb) with real pointer and key events.
+tests/gui/xserver-gestures.sh build
 
 # The picture loader, the icon reader and the project file reader on mutated seed files,
 # under the address and undefined-behaviour sanitizers; any report fails the run.
-cd ..
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_BUILD_TESTS=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
 cmake --build build-asan --target picture_replay project_file_replay
