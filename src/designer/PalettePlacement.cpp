@@ -53,7 +53,9 @@ void TfrmFormEdit::PlaceTrayIcon(int p, int q) {
     trayicon->move(p, q);
     Apply();
     trayiconMouseUp(this, trayicon->x(), trayicon->y());
-    trayicon->move(p, q);  // ending the move gave it the band's bounds
+    // Ending the move gave it the band's bounds; the icon sizes itself to its picture.
+    const QPixmap picture = trayicon->pixmap();
+    trayicon->setGeometry(QRect(QPoint(p, q), picture.isNull() ? QSize(25, 25) : picture.size()));
     HideSizeHandles();
     ShowSizeHandles(QStringLiteral("trayicon"));
 }

@@ -731,10 +731,10 @@ bool DesignEventFilter::ComboEvent(QWidget* combo, QEvent* e) {
             m_comboDragging = false;
             return true;
         case QEvent::MouseMove:
-            if (m_pressedCombo == combo && !m_comboDragging &&
-                (static_cast<QMouseEvent*>(e)->globalPosition().toPoint() - m_pressPos).manhattanLength() > kDragThreshold) {
+            if (const QPoint at = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+                m_pressedCombo == combo && !m_comboDragging && (at - m_pressPos).manhattanLength() > kDragThreshold) {
                 m_comboDragging = true;
-                m_surface->ComboBoxStartDock(combo);
+                m_surface->ComboBoxStartDock(combo, at);
             }
             return m_pressedCombo == combo;
         case QEvent::MouseButtonRelease: {
@@ -769,6 +769,9 @@ void TfrmFormEdit::DropCombo(QWidget* combo, int x, int y) {
     }
     combo->setParent(m_dockFloat);
     ComboBoxEndDock(combo, x, y);
+    // Leaving the surface passed the keyboard focus on to another control; the keys belong
+    // to the dropped box, which the handles and the sheet are on.
+    combo->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {
@@ -888,8 +891,7 @@ bool TfrmFormEdit::TakeEndedRelease(QMouseEvent* e) {
     return true;
 }
 
-void TfrmFormEdit::ComboBoxStartDock(QWidget* combo) {
-    const QPoint c = QCursor::pos();
+void TfrmFormEdit::ComboBoxStartDock(QWidget* combo, QPoint c) {
     MoveRectLeft = c.x() - OuterLeft() - combo->x() - 4;
     MoveRectTop = c.y() - OuterTop() - combo->y() - FrameHeight;
 }

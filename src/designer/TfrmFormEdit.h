@@ -2,6 +2,7 @@
 // The design surface: the window of the program being written. It owns every designed
 // control, paints the 8-pixel grid, shows the sizing handles around the selected control
 // and moves and resizes controls in 8-pixel steps, keeping the object inspector in step.
+#include <QCursor>
 #include <QHash>
 #include <QPointer>
 
@@ -72,7 +73,9 @@ public:
     void FormMouseMove(int x, int y);
     void sMoveMouseMove(int x, int y);
     void sMoveMouseUp();
-    void ComboBoxStartDock(QWidget* combo);
+    // The drag of a combo box starts with the mouse at the screen point cursor.
+    void ComboBoxStartDock(QWidget* combo, QPoint cursor);
+    void ComboBoxStartDock(QWidget* combo) { ComboBoxStartDock(combo, QCursor::pos()); }
     void ComboBoxEndDock(QWidget* combo, int x, int y);
     void ShapeBevContextPopup(QWidget* shape, int x, int y);
     // Drops a dragged combo box at the screen point (x, y).

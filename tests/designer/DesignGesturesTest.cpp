@@ -192,6 +192,39 @@ TEST_F(DesignGesturesTest, DraggingOtherKindsKeepsThemSelected) {
     }
 }
 
+TEST_F(DesignGesturesTest, ADroppedComboBoxKeepsTheKeyboard) {
+    QWidget* edit = Place("CreateEdit", {16, 16});
+    QWidget* combo = Place("CreateComboBox", {16, 64});
+    ASSERT_TRUE(edit && combo);
+    Drag(CentreOf(combo), 48, 24, 8);
+    // The drag starts at the first motion, (6, 3) from the press; the box goes where the
+    // mouse takes it from there, snapped to the grid.
+    EXPECT_EQ(combo->pos(), QPoint((16 + 4 + 42) / 8 * 8, (64 + 21) / 8 * 8));
+    EXPECT_EQ(combo->parentWidget(), frmFormEdit);
+    ExpectHandlesAround(combo);
+    EXPECT_EQ(frmObjInspector->SheetValue(0), QStringLiteral("combobox1"));
+    // The keys move the box the handles and the sheet are on, not the edit.
+    EXPECT_EQ(QApplication::focusWidget(), combo);
+    QTest::keyClick(frmFormEdit->windowHandle(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frmFormEdit->FindDesignedControl("combobox1"));
+    EXPECT_EQ(frmFormEdit->FindDesignedControl("edit1"), edit);
+}
+
+TEST_F(DesignGesturesTest, ThePlacedTrayIconKeepsItsPicturesSize) {
+    // The last move's band was a large memo's; ending the tray icon's placement does not
+    // give the icon that size.
+    QWidget* memo = Place("CreateMemo", {16, 16});
+    ASSERT_TRUE(memo);
+    Drag(memo->geometry().topLeft() + QPoint(20, 20), 8, 8, 2);
+    ClickPalette("CreateTrayIcon");
+    QTest::mouseClick(frmFormEdit, Qt::LeftButton, {}, {250, 130});
+    const QSize picture = frmFormEdit->trayicon->pixmap().size();
+    EXPECT_LE(picture.width(), 32);
+    EXPECT_EQ(frmFormEdit->trayicon->geometry(), QRect(QPoint(248, 128), picture));
+    ExpectHandlesAround(frmFormEdit->trayicon);
+}
+
 TEST_F(DesignGesturesTest, ArrowKeysMoveTheSelectedButtonAndKeepTheFocusOnIt) {
     QWidget* button1 = Place("CreateButton", {110, 60});
     QWidget* button2 = Place("CreateButton", {110, 120});
