@@ -14,6 +14,7 @@
 #include "designer/TfrmTextEdit.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "platform/QtTranslations.h"
 #include "settings/TfrmAbout.h"
 #include "settings/TfrmMasm.h"
 #include "settings/TfrmOptions.h"
@@ -55,6 +56,7 @@ void ClearSingletons(T*&... s) {
 }  // namespace
 
 void StartApplication(const QString& appDir, const QStringList& arguments) {
+    InstallQtTranslations();  // without them Qt's standard texts stay English, unannounced
     InitDesignerState(appDir);
     InitMainUnit(appDir, arguments);
     SetApplicationTitle(QStringLiteral("Quarrix"));
@@ -98,6 +100,7 @@ void ShutdownApplication() {
                     frmColor, frmReplace, frmGoto, frmTextEdit, frmFltEdit, frmChars, frmLoadImage, frmVarEdit,
                     frmOptions, frmMasm);
     FinalizeMainUnit();
+    RemoveQtTranslations();
 }
 
 int RunApplication(int argc, char** argv) {
