@@ -68,7 +68,9 @@ protected:
             "mov\t\topendlg1STR.Flags,OFN_FILEMUSTEXIST or OFN_LONGNAMES or OFN_EXPLORER or OFN_HIDEREADONLY",
             "mov\t\topendlg1STR.lpstrTitle,offset Titleopendlg1",
             "invoke\tGetOpenFileName,ADDR opendlg1STR",
-            "invoke\tSetWindowText,hWnd,opendlg1STR.lpstrFile",
+            ".IF eax != 0",
+            "\tinvoke\tSetWindowText,hWnd,opendlg1STR.lpstrFile",
+            ".ENDIF",
             "invoke\tRtlZeroMemory,offset buffer,512",
         };
         QStringList out;
@@ -100,7 +102,7 @@ TEST_F(ControlBlocksF8, EveryKindGetsItsDataLines) {
                            "Textcombobox1\tdb 0,0", "Textcheckbox1\tdb \"Remember\",0",
                            "Textmemo1\t\tdb \"Line one\",13,10,\"Line two\",0", "Textedit1\t\tdb 0,0",
                            "Textlabel1\t\tdb \"Name:\",0", "Textbutton1\t\tdb \"OK\",0"}));
-    EXPECT_EQ(Main().Count(), 153);
+    EXPECT_EQ(Main().Count(), 155);
     ExpectSecondRunChangesNothing();
 }
 
@@ -150,7 +152,7 @@ TEST_F(ControlBlocksF8, AWindowFontWritesItsCodeDataAndFontMessages) {
         ASSERT_GE(store, 0) << name;
         EXPECT_EQ(Lines().value(store + 1), QStringLiteral("\t\tinvoke\tSendMessage,hwnd%1,WM_SETFONT,hFontN,1").arg(name));
     }
-    EXPECT_EQ(Main().Count(), 167);
+    EXPECT_EQ(Main().Count(), 169);
     ExpectSecondRunChangesNothing();
 
     ProjectIni->WriteString("Form", "Font", "[Default]");

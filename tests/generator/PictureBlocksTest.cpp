@@ -190,7 +190,7 @@ TEST_F(PictureBlocks, BitmapGroupAndResourceLine) {
                            "\t\tmov\t\thwndimage8192,eax", "\t\tinvoke\tLoadBitmap,hInstance,8192",
                            "\t\tmov\t\thGraphic,eax",
                            "\t\tinvoke\tSendMessage,hwndimage8192,STM_SETIMAGE,IMAGE_BITMAP,hGraphic"}));
-    EXPECT_EQ(resources, QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE c:\\pics\\logo.bmp"});
+    EXPECT_EQ(resources, QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"c:\\pics\\logo.bmp\""});
 
     design.controls[0].visible = "False";
     Set("image1", "Type", "SS_ICON");
@@ -321,9 +321,9 @@ TEST_F(PictureBlocks, ImageIdsOfAnyLength) {
     const qsizetype count = source.size();
     RunTwice();
     EXPECT_EQ(source.size(), count);
-    EXPECT_EQ(resources, QStringList({"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE bitmap.bmp",
-                                      "81920 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE bitmap.bmp",
-                                      "819 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE bitmap.bmp"}));
+    EXPECT_EQ(resources, QStringList({"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\"",
+                                      "81920 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\"",
+                                      "819 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\""}));
     EXPECT_EQ(source.count("\t\tmov\t\thwndimage819,eax"), 1);
     EXPECT_EQ(source.count("\t\tmov\t\thwndimage81920,eax"), 1);
 }
@@ -356,7 +356,7 @@ TEST_F(PictureBlocks, DeletedImagesAndAMissingMarker) {
     Run();
     EXPECT_EQ(source.count("\t\tmov\t\thwndimage8192,eax"), 1);  // untouched
     EXPECT_EQ(source.count("\t\tmov\t\thwndimage8193,eax"), 0);  // no place to go
-    EXPECT_EQ(resources, QStringList({"8193 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE bitmap.bmp",
+    EXPECT_EQ(resources, QStringList({"8193 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\"",
                                       "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE bitmap.bmp"}));
     EXPECT_TRUE(missing.contains(Marker::WmCreate));
 }
@@ -375,7 +375,7 @@ TEST_F(PictureBlocks, MetafileHelperIsWrittenOnce) {
                                  "or SS_ENHMETAFILE,16,8,32,32,hWnd,8193,hInstance,0");
     EXPECT_EQ(source[store + 1], "\t\tinvoke\tLoadMetaPicture,hInstance,8193");
     EXPECT_EQ(source[store + 3], "\t\tinvoke\tSendMessage,hwndimage8193,STM_SETIMAGE,IMAGE_ENHMETAFILE,hGraphic");
-    EXPECT_EQ(resources.first(), "8193 METAFILE MOVEABLE PURE LOADONCALL DISCARDABLE d.wmf");
+    EXPECT_EQ(resources.first(), "8193 METAFILE MOVEABLE PURE LOADONCALL DISCARDABLE \"d.wmf\"");
 }
 
 // ---------------------------------------------------------------- shapes and bevels

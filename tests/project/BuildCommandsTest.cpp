@@ -171,6 +171,7 @@ TEST_F(BuildCommandsTest, AssemblerErrorsFillErr1AndJumpToTheirLine) {
 TEST_F(BuildCommandsTest, LinkErrorsFillErr2AndKeepTheResourcePage) {
     NamedSource("demo.asm");
     frmCodeEdit->ResEdit->Lines().LoadLines({"1 24 manifest.xml"});
+    WriteFile(Proj("manifest.xml"), {"<assembly/>"});
     frmOptions->edLINK->setText("/SUBSYSTEM:WINDOWS %1.obj rsrc.obj missing.obj");
     frmCodeEdit->PageControl->setCurrentIndex(1);
     Press("nCompile");
@@ -201,7 +202,7 @@ TEST_F(BuildCommandsTest, ConsoleBuildWritesNoLogsAndStopsAfterTheScript) {
     NamedSource("demo.asm", {"x", ".err"});
     Press("nCompileDOS");
     ASSERT_TRUE(WaitForBuild());
-    EXPECT_EQ(ReadFile(AppPath("assemble.bat")).size(), 21);
+    EXPECT_EQ(ReadFile(AppPath("assemble.bat")).size(), 23);
     EXPECT_EQ(Items(frmCodeEdit->err1), QStringList{QStringLiteral("Сборка не удалась: exe-файл не создан")});
     EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), QStringLiteral("Ошибок: 1"));
     EXPECT_FALSE(QFile::exists(AppPath("err_asm.log")));
@@ -259,6 +260,8 @@ TEST_F(BuildCommandsTest, UnnamedBuildWorksInTheScratchFolderWithoutStaleResourc
 
 TEST_F(BuildCommandsTest, UnnamedBuildWithResourcesLinksThem) {
     frmCodeEdit->ResEdit->Lines().LoadLines({"1 24 manifest.xml"});
+    QDir().mkpath(AppPath("Project"));
+    WriteFile(AppPath("Project/manifest.xml"), {"<assembly/>"});
     Press("nCompile");
     ASSERT_TRUE(WaitForBuild());
     const QString scratch = AppPath("Project");
@@ -317,7 +320,7 @@ TEST_F(BuildCommandsTest, SecondBuildWhileTheScriptRunsDoesNothing) {
     Press("nCompile");
     Press("nCompileDOS");
     EXPECT_NE(ReadFile(Proj("demo.asm")), QStringList{"changed"});  // not saved again
-    EXPECT_EQ(ReadFile(AppPath("assemble.bat")).size(), 20);
+    EXPECT_EQ(ReadFile(AppPath("assemble.bat")).size(), 22);
     WriteFile(Proj("go"), {});
     ASSERT_TRUE(WaitForBuild());
     EXPECT_EQ(Calls(WorkPath("proj")).size(), 1);
@@ -369,7 +372,8 @@ TEST_F(BuildCommandsTest, RunAndTerminate) {
 TEST_F(BuildCommandsTest, RunWithoutAnExecutableSaysWhichFileIsMissing) {
     Press("nRun");
     ASSERT_EQ(Boxes().size(), 1);
-    EXPECT_EQ(Boxes()[0].text, "Файл не найден:\n" + AppPath("") + "\\Project\\Project.exe");
+    // The program folder is native here, and so is every separator of the path shown.
+    EXPECT_EQ(Boxes()[0].text, "Файл не найден:\n" + AppPath("Project/Project.exe"));
     EXPECT_EQ(Boxes()[0].icon, MsgIcon::Error);
     EXPECT_FALSE(frmMain->nTerminatePr->isEnabled());
 }
