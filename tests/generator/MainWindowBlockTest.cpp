@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "support/QtPrinters.h"
+#include "support/WinePrefixGuard.h"
 
 #include "generator/Regeneration.h"
 #include "workspace/SourceSkeleton.h"
@@ -179,6 +181,25 @@ TEST_F(MainWindowBlock, IconAndCursorFromStandardNamesOrFiles) {
     resources.clear();
     Run();
     EXPECT_EQ(resources, cases[4].resources);
+}
+
+TEST_F(MainWindowBlock, NativeIconAndCursorFilesGetTheirWindowsForm) {
+    const QTemporaryDir dir;
+    const WinePrefixGuard prefix(dir.filePath("wine"));
+    // Stored by an older version as native paths; the source saved in /home/u/proj.
+    w.icon = "/home/u/i/app.ico";
+    w.cursor = "/home/u/proj/hand.cur";
+    w.sourceFolder = "Z:\\home\\u\\proj\\";
+    Run();
+    EXPECT_EQ(resources, QStringList({"8191 CURSOR MOVEABLE PURE LOADONCALL \"hand.cur\"",
+                                      "8190 ICON MOVEABLE PURE LOADONCALL \"Z:\\home\\u\\i\\app.ico\""}));
+    ExpectStable();
+    // The same files picked since, in their Windows form, give the same lines.
+    w.icon = "Z:\\home\\u\\i\\app.ico";
+    w.cursor = "Z:\\home\\u\\proj\\hand.cur";
+    const QStringList before = resources;
+    Run();
+    EXPECT_EQ(resources, before);
 }
 
 TEST_F(MainWindowBlock, ForeignLineAboveTheIconStoreStays) {

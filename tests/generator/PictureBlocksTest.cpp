@@ -8,6 +8,7 @@
 #include "support/GeneratorDesigns.h"
 #include "support/QtPrinters.h"
 #include "support/TempFileFixture.h"
+#include "support/WinePrefixGuard.h"
 
 #include "creation/CreationLines.h"
 #include "creation/DeletionLines.h"
@@ -111,6 +112,48 @@ TEST_F(PictureBlocks, TrayLinesFollowTheStore) {
     Set("trayicon", "Hint", "");
     Run();
     EXPECT_EQ(Under(Marker::Data, 1), QStringList{"trayiconhint\tdb 0,0"});
+}
+
+TEST_F(PictureBlocks, TrayIconFromAFileComesFromTheResources) {
+    Tray(1);
+    resources = {"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\""};
+    Set("trayicon", "Icon", "Z:\\home\\u\\i\\tray.ico");
+    RunTwice();
+    const QString line = "8189 ICON MOVEABLE PURE LOADONCALL \"Z:\\home\\u\\i\\tray.ico\"";
+    EXPECT_EQ(resources, QStringList({line, "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\""}));
+    const int minimise = At("\t\t.IF wParam == SIZE_MINIMIZED");
+    EXPECT_EQ(source[minimise + 7], "\t\t\tinvoke\tLoadIcon,hInstance,8189");
+    EXPECT_EQ(source.mid(minimise + 1, 12), TrayMinimizeBody("Z:\\home\\u\\i\\tray.ico") + QStringList{"\t\t.ENDIF"});
+
+    // Another file replaces the line; a stock icon takes it away and loads from no module.
+    Set("trayicon", "Icon", "other.ico");
+    Run();
+    EXPECT_EQ(resources.count("8189 ICON MOVEABLE PURE LOADONCALL \"other.ico\""), 1);
+    EXPECT_EQ(resources.size(), 2);
+    Set("trayicon", "Icon", "IDI_WINLOGO");
+    RunTwice();
+    EXPECT_EQ(resources, QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\""});
+    EXPECT_EQ(source[minimise + 7], "\t\t\tinvoke\tLoadIcon,NULL,IDI_WINLOGO");
+
+    // Without the tray icon its resource line is left alone as its source lines are.
+    Set("trayicon", "Icon", "tray.ico");
+    Run();
+    design.trayIconCreated = false;
+    Set("trayicon", "Icon", "IDI_WINLOGO");
+    Run();
+    EXPECT_EQ(resources.first(), "8189 ICON MOVEABLE PURE LOADONCALL \"tray.ico\"");
+}
+
+TEST_F(PictureBlocks, DeletingTheTrayIconTakesItsResourceLine) {
+    Tray(1);
+    Set("trayicon", "Icon", "tray.ico");
+    resources = {"1 24 manifest.xml"};
+    Run();
+    ASSERT_EQ(resources.size(), 2);
+    StringLines lines(source), res(resources);
+    DeleteControlLines(lines, res, ControlKind::TrayIcon, "trayicon", 1);
+    EXPECT_EQ(res.List(), QStringList{"1 24 manifest.xml"});
+    EXPECT_EQ(lines.List(), SourceSkeleton());
 }
 
 TEST_F(PictureBlocks, WithoutItsMarkerATrayLineGoesToTheTop) {
@@ -284,6 +327,23 @@ TEST_F(PictureBlocks, ExtractedIconsNameTheirFileOnce) {
                   "\t\tinvoke\tSendMessage,hwndimage8192,STM_SETICON,hGraphic,0",
               }));
     EXPECT_TRUE(resources.isEmpty());
+}
+
+TEST_F(PictureBlocks, NativePathsReachTheProgramInTheirWindowsForm) {
+    const WinePrefixGuard prefix(m_dir.filePath("wine"));
+    Image(1, 8192);
+    Image(2, 8193);
+    Set("image1", "Image", "/home/u/my-pics/logo.bmp");
+    Set("image2", "Type", "EXTRACTED");
+    Set("image2", "Image", "b|3|/home/u/lib/shell32.dll");
+    RunTwice();
+    EXPECT_EQ(resources, QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"Z:\\home\\u\\my-pics\\logo.bmp\""});
+    EXPECT_EQ(source[At(Marker::Code) - 1], "szshell32\t\tdb \"Z:\\home\\u\\lib\\shell32.dll\",0");
+    // The same file picked since, in its Windows form, uses that line.
+    Set("image2", "Image", "b|3|Z:\\home\\u\\lib\\shell32.dll");
+    Run();
+    EXPECT_EQ(source.count("szshell32\t\tdb \"Z:\\home\\u\\lib\\shell32.dll\",0"), 1);
+    EXPECT_GE(At("\t\tinvoke\tExtractIconEx,addr szshell32,3,addr hGraphic,0,1"), 0);
 }
 
 TEST_F(PictureBlocks, MalformedIconValuesWriteNoGroup) {
