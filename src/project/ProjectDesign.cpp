@@ -391,7 +391,9 @@ LoadedDesign ReadProjectDesign(const ProjectFileModel& file) {
                 store("Visible", str("Visible", QStringLiteral("True")));
             if (kind == ControlKind::ComboBox) {
                 // The file's Height is the drop-down list's; the control shows its field.
-                store("Height", Num(c.height));
+                // One no taller than the field opens no list: it is the field's height that
+                // earlier versions wrote, and the sheet's own default stands for it.
+                store("Height", c.height > TComboBox::ShownHeight ? Num(c.height) : QStringLiteral("64"));
                 c.height = TComboBox::ShownHeight;
             }
             if (kind == ControlKind::Image) {

@@ -222,10 +222,10 @@ TEST(ProjectFileReader, ReCreatesPresentSectionsUpToTheCountersAndRaisesTheIDs) 
 }
 
 TEST(ProjectFileReader, AComboBoxGivesItsDropDownHeightToTheStore) {
-    const LoadedDesign d = ReadProjectDesign(File({"[main]", "filename=a.asm", "combobox_h=2", "equ=2", "version=1.2",
+    const LoadedDesign d = ReadProjectDesign(File({"[main]", "filename=a.asm", "combobox_h=3", "equ=3", "version=1.2",
                                                    "[combobox1]", "ID=1", "Height=120", "Width=145", "[combobox2]",
-                                                   "ID=2"}));
-    ASSERT_EQ(d.controls.size(), 2);
+                                                   "ID=2", "[combobox3]", "ID=3", "Height=21"}));
+    ASSERT_EQ(d.controls.size(), 3);
     const auto height = [](const LoadedControl& c) {
         for (const auto& [key, value] : c.store)
             if (key == "Height")
@@ -234,6 +234,8 @@ TEST(ProjectFileReader, AComboBoxGivesItsDropDownHeightToTheStore) {
     };
     EXPECT_EQ(height(d.controls[0]), QStringLiteral("120"));
     EXPECT_EQ(height(d.controls[1]), QStringLiteral("24"));  // the read default
+    // The field's own height, as earlier versions wrote it, opens no list: the sheet's default.
+    EXPECT_EQ(height(d.controls[2]), QStringLiteral("64"));
     EXPECT_EQ(d.controls[0].height, TComboBox::ShownHeight);  // the surface shows the field
     EXPECT_EQ(d.controls[0].width, 145);
 }
