@@ -1,5 +1,7 @@
 #include "app/MainUnit.h"
 
+#include "platform/WinPath.h"
+
 namespace qx {
 
 QString AppDir;
@@ -80,6 +82,6 @@ void FinalizeMainUnit() {
     AppDir.clear();
 }
 
-QString AppFile(const QString& name) { return AppDir + u'\\' + name; }
+QString AppFile(const QString& name) { return JoinPath(AppDir, name); }
 
 }  // namespace qx

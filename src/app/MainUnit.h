@@ -52,7 +52,8 @@ void FreeSharedLists();
 // The unit's finaliser.
 void FinalizeMainUnit();
 
-// AppDir + "\" + name, the path of a data or temporary file.
+// AppDir and name joined with AppDir's own separator, the path of a data or temporary
+// file.
 QString AppFile(const QString& name);
 
 }  // namespace qx

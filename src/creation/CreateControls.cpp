@@ -80,7 +80,7 @@ const WindowedKind* WindowedKindOf(ControlKind kind) {
         {ControlKind::RichEdit, &RichEditCount, "RichEdit", 185, 89, 6},
         {ControlKind::CheckBox, &CheckBoxCount, "CheckBox", 100, 13, 6},
         {ControlKind::RadioButton, &RadioButtonCount, "RadioButton", 113, 13, 6},
-        {ControlKind::ComboBox, &ComboBoxCount, "ComboBox", 145, 21, 5},
+        {ControlKind::ComboBox, &ComboBoxCount, "ComboBox", 145, TComboBox::ShownHeight, 5},
         {ControlKind::ListBox, &ListBoxCount, "", 121, 97, 5},
         {ControlKind::GroupBox, &GroupBoxCount, "GroupBox", 185, 105, 6},
     };

@@ -232,6 +232,46 @@ void InsertFileDialogLines(TextLines& source, ControlKind kind, const QString& n
     InsertAtMarker(source, Marker::Data, 1, DataLine("Filter" + name, 1, QStringLiteral("db \"All Files\",0,\"*.*\",0,0")));
 }
 
+QList<QStringList> FileDialogBodyForms(ControlKind kind, const QString& name) {
+    const QString r = name + QStringLiteral("STR");
+    const QString show = kind == ControlKind::OpenDialog ? QStringLiteral("GetOpenFileName") : QStringLiteral("GetSaveFileName");
+    const QStringList head = {
+        QStringLiteral("mov\t\t") + r + QStringLiteral(".lStructSize,SIZEOF ") + r,
+        QStringLiteral("push\thWnd"),
+        QStringLiteral("pop\t\t") + r + QStringLiteral(".hWndOwner"),
+        QStringLiteral("push\thInstance"),
+        QStringLiteral("pop\t\t") + r + QStringLiteral(".hInstance"),
+        QStringLiteral("mov\t\t") + r + QStringLiteral(".lpstrFilter,offset Filter") + name,
+        QStringLiteral("mov\t\t") + r + QStringLiteral(".lpstrFile,offset buffer"),
+        QStringLiteral("mov\t\t") + r + QStringLiteral(".nMaxFile,260"),
+        QStringLiteral("mov\t\t") + r +
+            QStringLiteral(".Flags,OFN_FILEMUSTEXIST or OFN_LONGNAMES or OFN_EXPLORER or OFN_HIDEREADONLY"),
+        QStringLiteral("mov\t\t") + r + QStringLiteral(".lpstrTitle,offset Title") + name,
+        QStringLiteral("invoke\t") + show + QStringLiteral(",ADDR ") + r,
+    };
+    const QString caption = QStringLiteral("invoke\tSetWindowText,hWnd,") + r + QStringLiteral(".lpstrFile");
+    const QString clear = QStringLiteral("invoke\tRtlZeroMemory,offset buffer,512");
+    return {head + QStringList{QStringLiteral(".IF eax != 0"), u'\t' + caption, QStringLiteral(".ENDIF"), clear},
+            head + QStringList{caption, clear}};
+}
+
+bool IsFileDialogBodyLine(const QStringList& form, int k, const QString& indent, const QString& text, bool caseAside) {
+    if (k < 0 || k >= form.size() || !text.startsWith(indent))
+        return false;
+    const QStringView line = QStringView(text).mid(indent.size());
+    const Qt::CaseSensitivity cs = caseAside ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    if (line.compare(form[k], cs) == 0)
+        return true;
+    if (k != FileDialogShowLine)
+        return false;
+    QString other = form[k];
+    if (other.contains(QLatin1String("GetOpenFileName")))
+        other.replace(QLatin1String("GetOpenFileName"), QLatin1String("GetSaveFileName"));
+    else
+        other.replace(QLatin1String("GetSaveFileName"), QLatin1String("GetOpenFileName"));
+    return line.compare(other, cs) == 0;
+}
+
 QStringList TrayRestoreBody(const QString& restoreOn) {
     return {
         QStringLiteral("\t\t\t.IF lParam == ") + restoreOn,
@@ -249,13 +289,24 @@ QStringList TrayMinimizeBody(const QString& icon) {
         QStringLiteral("\t\t\tmov\t\tnotify.uID,IDI_TRAY"),
         QStringLiteral("\t\t\tmov\t\tnotify.uFlags,NIF_ICON+NIF_MESSAGE+NIF_TIP"),
         QStringLiteral("\t\t\tmov\t\tnotify.uCallbackMessage,WM_SHELLNOTIFY"),
-        QStringLiteral("\t\t\tinvoke\tLoadIcon,NULL,") + icon,
+        QStringLiteral("\t\t\tinvoke\tLoadIcon,") + TrayIconLoad(icon),
         QStringLiteral("\t\t\tmov\t\tnotify.hIcon,eax"),
         // szTip holds 64 bytes with its terminating zero; a longer tip is cut.
         QStringLiteral("\t\t\tinvoke\tlstrcpyn,addr notify.szTip,addr trayiconhint,64"),
         QStringLiteral("\t\t\tinvoke\tShowWindow,hWnd,SW_HIDE"),
         QStringLiteral("\t\t\tinvoke\tShell_NotifyIcon,NIM_ADD,addr notify"),
     };
+}
+
+bool IsStockTrayIcon(const QString& icon) { return icon.isEmpty() || icon.startsWith(QLatin1String("IDI_")); }
+
+QString TrayIconLoad(const QString& icon) {
+    return IsStockTrayIcon(icon) ? QStringLiteral("NULL,") + icon
+                                 : QStringLiteral("hInstance,") + QString::number(TrayIconResource);
+}
+
+QString TrayIconResourceLine() {
+    return QString::number(TrayIconResource) + QStringLiteral(" ICON MOVEABLE PURE LOADONCALL ");
 }
 
 void InsertTrayIconLines(TextLines& source, int id) {

@@ -70,6 +70,20 @@ void InsertImageLines(TextLines& source, TextLines& resource, int id);
 // that order). No code line: the generator writes the dialog's code.
 void InsertFileDialogLines(TextLines& source, ControlKind kind, const QString& name);
 
+// The code an open or save dialog named name runs, without its indent (two TABs under the
+// WM_CREATE marker, five in a button's click branch): it fills the record, shows the
+// dialog (GetOpenFileName for an open dialog, GetSaveFileName for a save dialog), puts the
+// chosen file into the window's caption only when the dialog returned one, and clears the
+// shared file-name buffer. Form 0 is that code, 15 lines, the caption line one TAB deeper
+// between ".IF eax != 0" and ".ENDIF"; form 1 is the 13 lines of sources written before
+// the test, which set the caption whatever the dialog returned. Line FileDialogShowLine
+// shows the dialog in both forms; the other function's name there reads as the same line.
+QList<QStringList> FileDialogBodyForms(ControlKind kind, const QString& name);
+inline constexpr int FileDialogShowLine = 10;
+// True when line is indent followed by line k of the form (letter case aside with
+// caseAside).
+bool IsFileDialogBodyLine(const QStringList& form, int k, const QString& indent, const QString& line, bool caseAside);
+
 // The tray icon with the control ID id: IDI_TRAY and WM_SHELLNOTIFY under ".const",
 // trayiconhint and notify under ".data", and its 21 message-branch lines directly above
 // the WM_CREATE marker. Raises EInsertPlaceMissing when that marker is missing.
@@ -77,9 +91,20 @@ void InsertFileDialogLines(TextLines& source, ControlKind kind, const QString& n
 void InsertTrayIconLines(TextLines& source, int id);
 // The tray icon's branch bodies: the 4 lines under "\t\t.IF wParam == IDI_TRAY" that
 // restore the window on the message restoreOn, and the 11 lines under
-// "\t\t.IF wParam == SIZE_MINIMIZED" that hide it and show the icon named icon.
+// "\t\t.IF wParam == SIZE_MINIMIZED" that hide it and show the icon (TrayIconLoad).
 QStringList TrayRestoreBody(const QString& restoreOn);
 QStringList TrayMinimizeBody(const QString& icon);
+
+// The tray icon's picture. A stock icon (a name beginning "IDI_") is loaded from no
+// module; any other value is an icon file, which rsrc.rc binds to the resource ID
+// TrayIconResource and the program loads from its own resources (the window procedure
+// reaches the module through hInstance). The resource line begins with
+// TrayIconResourceLine.
+inline constexpr int TrayIconResource = 8189;
+bool IsStockTrayIcon(const QString& icon);
+// The LoadIcon call's arguments: "NULL," icon, or "hInstance," TrayIconResource.
+QString TrayIconLoad(const QString& icon);
+QString TrayIconResourceLine();  // "8189 ICON MOVEABLE PURE LOADONCALL "
 
 // A shape or a bevel named name: the painting locals under the WndProc line and the
 // WM_PAINT scaffold above the WM_CREATE marker, each line only when missing, then the

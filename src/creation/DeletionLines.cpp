@@ -168,29 +168,7 @@ void DeleteImageLines(TextLines& lines, TextLines& resource, int tag) {
 
 // ---- open and save dialogs --------------------------------------------------------
 
-// The dialog's code as the generator writes it, without its indent (two TABs under
-// WM_CREATE, five in a button's click block).
-QStringList DialogBody(const QString& name) {
-    const QString rec = name + QStringLiteral("STR");
-    return {
-        QStringLiteral("mov\t\t") + rec + QStringLiteral(".lStructSize,SIZEOF ") + rec,
-        QStringLiteral("push\thWnd"),
-        QStringLiteral("pop\t\t") + rec + QStringLiteral(".hWndOwner"),
-        QStringLiteral("push\thInstance"),
-        QStringLiteral("pop\t\t") + rec + QStringLiteral(".hInstance"),
-        QStringLiteral("mov\t\t") + rec + QStringLiteral(".lpstrFilter,offset Filter") + name,
-        QStringLiteral("mov\t\t") + rec + QStringLiteral(".lpstrFile,offset buffer"),
-        QStringLiteral("mov\t\t") + rec + QStringLiteral(".nMaxFile,260"),
-        QStringLiteral("mov\t\t") + rec +
-            QStringLiteral(".Flags,OFN_FILEMUSTEXIST or OFN_LONGNAMES or OFN_EXPLORER or OFN_HIDEREADONLY"),
-        QStringLiteral("mov\t\t") + rec + QStringLiteral(".lpstrTitle,offset Title") + name,
-        QStringLiteral("invoke\tGetSaveFileName,ADDR ") + rec,
-        QStringLiteral("invoke\tSetWindowText,hWnd,") + rec + QStringLiteral(".lpstrFile"),
-        QStringLiteral("invoke\tRtlZeroMemory,offset buffer,512"),
-    };
-}
-
-void DeleteDialogLines(TextLines& lines, const QString& name) {
+void DeleteDialogLines(TextLines& lines, ControlKind kind, const QString& name) {
     const QString filter = QStringLiteral("Filter") + name;
     const QString title = QStringLiteral("Title") + name;
     const QString record = name + QStringLiteral("STR");
@@ -209,20 +187,20 @@ void DeleteDialogLines(TextLines& lines, const QString& name) {
         }
     }
 
-    // An open dialog's body shows the dialog with GetOpenFileName, older ones (and a save
-    // dialog's) with GetSaveFileName.
-    const QStringList body = DialogBody(name);
-    QString openShow = body[10];
-    openShow.replace(QStringLiteral("GetSaveFileName"), QStringLiteral("GetOpenFileName"));
+    // The body in either of its forms, the dialog shown by either function; each line goes
+    // only while it is still a line of a form that every line before it was of.
+    const QList<QStringList> forms = FileDialogBodyForms(kind, name);
     for (int i = 0; i < lines.Count(); ++i) {
         const QString line = lines.Strings(i);
         const int tabs = LeadingTabs(line);
-        if (QStringView(line).mid(tabs) != body[0])
-            continue;
         const QString indent = line.left(tabs);
-        for (int k = 0; k < body.size(); ++k) {
-            if (i >= lines.Count() ||
-                (lines.Strings(i) != indent + body[k] && (k != 10 || lines.Strings(i) != indent + openShow)))
+        if (!IsFileDialogBodyLine(forms[0], 0, indent, line, false))
+            continue;
+        QList<QStringList> open = forms;
+        for (int k = 0; i < lines.Count(); ++k) {
+            const QString at = lines.Strings(i);
+            open.removeIf([&](const QStringList& form) { return !IsFileDialogBodyLine(form, k, indent, at, false); });
+            if (open.isEmpty())
                 break;
             lines.Delete(i);
         }
@@ -291,7 +269,7 @@ void DeleteTrayBranch(TextLines& lines, const QString& header, const QString& te
     }
 }
 
-void DeleteTrayIconLines(TextLines& lines) {
+void DeleteTrayIconLines(TextLines& lines, TextLines& resource) {
     DeleteLinesWhere(lines, [](const QString& l) {
         return l == QStringLiteral("WM_SHELLNOTIFY\tequ WM_USER+5") ||
                l.startsWith(QStringLiteral("IDI_TRAY\t\tequ ")) ||
@@ -302,6 +280,8 @@ void DeleteTrayIconLines(TextLines& lines) {
                      QStringLiteral("\t\t.IF wParam == IDI_TRAY"));
     DeleteTrayBranch(lines, QStringLiteral("\t.ELSEIF uMsg == WM_SIZE"),
                      QStringLiteral("\t\t.IF wParam == SIZE_MINIMIZED"));
+    const QString icon = QString::number(TrayIconResource) + QStringLiteral(" ICON");
+    DeleteLinesWhere(resource, [&icon](const QString& l) { return l.startsWith(icon); });
 }
 
 }  // namespace
@@ -339,14 +319,14 @@ void DeleteControlLines(TextLines& mainLines, TextLines& resourceLines, ControlK
         break;
     case ControlKind::OpenDialog:
     case ControlKind::SaveDialog:
-        DeleteDialogLines(mainLines, name);
+        DeleteDialogLines(mainLines, kind, name);
         break;
     case ControlKind::Shape:
     case ControlKind::Bevel:
         DeletePaintingLines(mainLines, kind, name);
         break;
     case ControlKind::TrayIcon:
-        DeleteTrayIconLines(mainLines);
+        DeleteTrayIconLines(mainLines, resourceLines);
         break;
     case ControlKind::None:
         break;

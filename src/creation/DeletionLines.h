@@ -44,10 +44,11 @@ int FindControlLine(const TextLines& lines, const QString& name);
 //                  store, picture message, each only in its own form); the first rsrc.rc
 //                  line beginning with ID and a blank.
 //  dialogs         the Filter line with the continuation lines below it, the Title and
-//                  the STR line; the 13-line code body (WM_CREATE or button form).
+//                  the STR line; the code body (WM_CREATE or button form, with or
+//                  without the caption test).
 //  shape, bevel    the painting block tagged ";" Name, with its untagged drawing line.
 //  tray icon       IDI_TRAY, WM_SHELLNOTIFY, notify, trayiconhint and the WM_SHELLNOTIFY
-//                  and WM_SIZE message branches.
+//                  and WM_SIZE message branches; the rsrc.rc line of its icon file.
 void DeleteControlLines(TextLines& mainLines, TextLines& resourceLines, ControlKind kind,
                         const QString& name, int tag);
 

@@ -77,10 +77,13 @@ public:
     using QRadioButton::QRadioButton;
 };
 
+// A designed combo box shows its edit field only, always this tall; the Height of its
+// sheet is the drop-down list's, which the design store keeps.
 class TComboBox : public QComboBox {
     Q_OBJECT
 public:
     using QComboBox::QComboBox;
+    static constexpr int ShownHeight = 21;
 };
 
 class TListBox : public QListWidget {

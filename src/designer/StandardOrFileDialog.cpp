@@ -111,7 +111,10 @@ void StandardOrFileDialog::Button1Click() {
     const QString file = m_openDialog->FileName();
     RadioButton2->setChecked(true);
     if (file != before) {
-        Edit->setText(OfferCopyToProject(file));
+        const QString value = DesignFileValue(file, this);
+        if (value.isEmpty())
+            return;
+        Edit->setText(OfferCopyToProject(value));
         Label2->setText(FormatByteCount(FileByteCount(file)));
     }
     const QImage picture = LoadPictureFile(file);
@@ -123,11 +126,18 @@ void StandardOrFileDialog::Button1Click() {
     m_preview->setPixmap(QPixmap::fromImage(picture));
 }
 
-bool StandardOrFileDialog::CheckChosen(const QString& value) {
-    if (value != QLatin1String("-1"))
+bool StandardOrFileDialog::CheckChosen(QString& value) {
+    if (value == QLatin1String("-1")) {
+        MessageDlg(QStringLiteral("Необходимо сделать выбор"), ApplicationTitle(), MsgIcon::Warning, mbOK, this);
+        return false;
+    }
+    if (!RadioButton2->isChecked())
         return true;
-    MessageDlg(QStringLiteral("Необходимо сделать выбор"), ApplicationTitle(), MsgIcon::Warning, mbOK, this);
-    return false;
+    // A file typed into the box enters the design as a picked one does.
+    if (!PutDesignFileValue(Edit, this))
+        return false;
+    value = Edit->text();
+    return true;
 }
 
 QString StandardOrFileDialog::ChosenValue() const {

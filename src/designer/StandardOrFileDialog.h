@@ -74,8 +74,10 @@ public:
     void btnCloseClick() { Hide(); }
 
 protected:
-    // "Необходимо сделать выбор" when value is "-1"; true when it is a value.
-    bool CheckChosen(const QString& value);
+    // "Необходимо сделать выбор" when value is "-1"; true when it is a value, a file of
+    // the file choice in the form the design keeps (DesignFileValue, put into the file box
+    // as well). False, with the box that says why, for a file no wine drive reaches.
+    bool CheckChosen(QString& value);
 
     // The chosen value: the selected standard name, the file box's text or the combo
     // box's text, by the choice that is on; "-1" when that gives nothing.

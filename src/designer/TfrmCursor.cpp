@@ -124,7 +124,7 @@ TfrmCursor::TfrmCursor()
       Image1(m_preview) {}
 
 void TfrmCursor::btnOKClick() {
-    const QString value = GetCursorSpec();
+    QString value = GetCursorSpec();
     if (!CheckChosen(value))
         return;
     TValueListEditor* sheet = frmObjInspector->vle;

@@ -103,7 +103,7 @@ TfrmIcon::TfrmIcon()
       Image(m_preview) {}
 
 void TfrmIcon::btnOKClick() {
-    const QString value = GetIconSpec();
+    QString value = GetIconSpec();
     if (!CheckChosen(value))
         return;
     TValueListEditor* sheet = frmObjInspector->vle;

@@ -198,10 +198,13 @@ void TfrmLoadImage::btnPicClick() {
         MessageDlg(PictureLoadError(file), ApplicationTitle(), MsgIcon::Error, mbOK, this);
         return;
     }
+    const QString value = DesignFileValue(file, this);
+    if (value.isEmpty())
+        return;
     ShowPreview(QPixmap::fromImage(picture));
-    edPic->setText(file);
+    edPic->setText(value);
     rbtnPic->setChecked(true);
-    edPic->setText(OfferCopyToProject(file));
+    edPic->setText(OfferCopyToProject(value));
     lblSizeNumber->setText(FormatByteCount(FileByteCount(file)));
 }
 
@@ -211,12 +214,15 @@ void TfrmLoadImage::btnDllClick() {
     if (!OpenDll->Execute(this) || OpenDll->FileName().isEmpty())
         return;
     const QString file = OpenDll->FileName();
+    const QString value = DesignFileValue(file, this);
+    if (value.isEmpty())
+        return;
     if (!LoadIcons(file)) {
         MessageDlg(IconFileError(file), ApplicationTitle(), MsgIcon::Error, mbOK, this);
         return;
     }
     rbtnDll->setChecked(true);
-    edDll->setText(file);
+    edDll->setText(value);
     Image->setToolTip(QString());  // no icon of this file is picked yet
 }
 
@@ -226,6 +232,10 @@ void TfrmLoadImage::ListViewDblClick() {
 }
 
 void TfrmLoadImage::btnOKClick() {
+    // A file typed into a path box enters the design as a picked one does.
+    if ((rbtnPic->isChecked() && !PutDesignFileValue(edPic, this)) ||
+        (rbtnDll->isChecked() && !PutDesignFileValue(edDll, this)))
+        return;
     const QString value = GetImageSpec();
     if (value == QLatin1String("-1")) {
         MessageDlg(QStringLiteral("Необходимо сделать выбор"), ApplicationTitle(), MsgIcon::Warning, mbOK, this);

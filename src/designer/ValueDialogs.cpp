@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -33,7 +34,7 @@ qint64 FileByteCount(const QString& path) {
 
 QString SourceFolder() {
     const QString source = frmMain && frmMain->SaveDialog1 ? frmMain->SaveDialog1->FileName() : QString();
-    return source.isEmpty() ? AppDir + QStringLiteral("\\Project\\") : ExtractFilePath(source);
+    return source.isEmpty() ? JoinPath(AppDir, QStringLiteral("Project/")) : ExtractFilePath(source);
 }
 
 QString ResolveProjectFile(const QString& name) {
@@ -70,6 +71,24 @@ QString CopyIntoFolder(const QString& path, const QString& folder) {
         return FileExists(target) ? candidate : QString();
     }
     return {};
+}
+
+QString DesignFileValue(const QString& path, QWidget* owner) {
+    if (!IsNativeAbsolute(path))
+        return path;
+    const QString windows = WindowsPath(path);
+    if (windows.isEmpty())
+        MessageDlg(QStringLiteral("Файл недоступен программам Windows: ни один диск wine не ведет к нему\n") + path,
+                   ApplicationTitle(), MsgIcon::Error, mbOK, owner);
+    return windows;
+}
+
+bool PutDesignFileValue(QLineEdit* box, QWidget* owner) {
+    const QString value = DesignFileValue(box->text(), owner);
+    if (value.isEmpty() && !box->text().isEmpty())
+        return false;
+    box->setText(value);
+    return true;
 }
 
 QString OfferCopyToProject(const QString& path) {

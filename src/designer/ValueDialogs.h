@@ -9,6 +9,7 @@
 
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QObject;
 class QWidget;
@@ -22,7 +23,7 @@ QString FormatByteCount(qint64 count);
 qint64 FileByteCount(const QString& path);
 
 // The folder of the current source, with its trailing separator: the folder of the main
-// window's source name, or AppDir + "\Project\" while the source has none.
+// window's source name, or AppDir's folder Project while the source has none.
 QString SourceFolder();
 // A file name without a folder names a file of the source's folder; any other path is
 // returned as it is.
@@ -37,6 +38,16 @@ QString ProjectCopyName(const QString& path);
 // as it is. The copy is written through a temporary file. Gives the bare name used, or
 // an empty text when the file cannot be read or the copy cannot be written.
 QString CopyIntoFolder(const QString& path, const QString& folder);
+
+// A file picked or typed in a value dialog as the design keeps it, the form in which the
+// generated program and the resource compiler under wine reach it: a native absolute path
+// becomes its Windows path ("Z:\home\u\logo.bmp", "C:\..." under drive_c); any other
+// value stays as it is. For a native path that no wine drive reaches, an error box owned
+// by owner names the file, and the result is empty.
+QString DesignFileValue(const QString& path, QWidget* owner);
+// The same for the text of a path box: a native path in it is replaced by its Windows
+// form; false (and the box says why) when no drive reaches it.
+bool PutDesignFileValue(QLineEdit* box, QWidget* owner);
 
 // The value for a path box after a file was picked: the path itself, or, when the path
 // holds a blank and the user agrees to copy the file into the source's folder (saving a

@@ -1,5 +1,7 @@
 #include "generator/BlockLines.h"
 
+#include "platform/WinPath.h"
+
 namespace qx {
 
 int IndexOfLine(const QStringList& lines, const QString& marker) {
@@ -7,6 +9,12 @@ int IndexOfLine(const QStringList& lines, const QString& marker) {
         if (lines[i].size() == marker.size() && SameLine(lines[i], marker))
             return i;
     return -1;
+}
+
+QString ResourceFileText(const QString& value) {
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+        return value;
+    return u'"' + WindowsFileValue(value) + u'"';
 }
 
 void RecordMissing(QStringList* missing, const QString& marker) {

@@ -33,6 +33,12 @@ int ControlCounters::*CounterOf(ControlKind kind);
 // as controls of that kind, in the order of N. Names are matched without regard to case.
 QList<const WindowedControlDesign*> FoundControls(const DesignSnapshot& design, ControlKind kind);
 
+// A file as a line of rsrc.rc names it: a native path in the Windows form by which the
+// resource compiler under wine reaches it (WindowsFileValue), always in double quotes
+// (a value in quotes already keeps its own), so that a name with blanks or a "-" stays one
+// file name.
+QString ResourceFileText(const QString& value);
+
 // Two lines are the same line for the marker and index-of look-ups: whole line, case aside.
 inline bool SameLine(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 

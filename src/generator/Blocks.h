@@ -12,8 +12,9 @@
 namespace qx {
 
 // Block 1, only while the tray icon is designed: its constants, record, tip and the
-// minimise and tray-message bodies.
-void RefreshTrayIcon(QStringList& source, const DesignSnapshot& design, QStringList* missingMarkers);
+// minimise and tray-message bodies, and the resource line of an icon file.
+void RefreshTrayIcon(QStringList& source, QStringList& resources, const DesignSnapshot& design,
+                     QStringList* missingMarkers);
 
 // The refreshes of the nine kinds after the push buttons, in the run's order.
 QList<LineRefresh> OtherWindowedRefreshes(const DesignSnapshot& design);

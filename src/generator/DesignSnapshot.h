@@ -94,7 +94,8 @@ struct MainWindowDesign {
     int top = 0;
     int width = 0;
     int height = 0;
-    QString sourceFolder;  // folder part of the current source's file name; empty unsaved
+    // Folder part of the current source's file name in its Windows form; empty unsaved.
+    QString sourceFolder;
 };
 
 struct DesignSnapshot {

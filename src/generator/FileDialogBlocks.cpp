@@ -1,6 +1,8 @@
 // The open and save dialogs: the shared file-name buffer, each dialog's record, title and
-// filter data, and the thirteen lines (the body) that fill the record and show the
-// dialog, under the WM_CREATE marker or in a push button's click branch.
+// filter data, and the lines (the body) that fill the record, show the dialog and put the
+// chosen file into the caption, under the WM_CREATE marker or in a push button's click
+// branch. A body of the form written before the caption test is renewed like the current
+// one.
 //
 // Each dialog's turn refreshes its data lines with the line-refresh method and then
 // renews its body. Data lines and bodies never touch each other's lines, so the data of
@@ -13,6 +15,7 @@
 
 #include <array>
 
+#include "creation/CreationLines.h"
 #include "creation/DeletionLines.h"
 #include "generator/BlockLines.h"
 #include "generator/LineChain.h"
@@ -27,8 +30,6 @@ const QString BufferLine = QStringLiteral("buffer\t\t\tdb 512 dup(?)");
 const QString Continuation = QStringLiteral("\t\t\t\tdb \"");
 const QString WmCreateIndent = QStringLiteral("\t\t");
 const QString ButtonIndent = QStringLiteral("\t\t\t\t\t");
-constexpr int BodyLength = 13;
-constexpr int ShowLine = 10;  // the line that shows the dialog, counted from 0
 
 QList<const WindowedControlDesign*> Dialogs(const DesignSnapshot& design) {
     return FoundControls(design, ControlKind::OpenDialog) + FoundControls(design, ControlKind::SaveDialog);
@@ -142,49 +143,36 @@ QStringList RefreshDataLines(const QStringList& source, const QList<DataStep>& s
 
 // ---- bodies ---------------------------------------------------------------------------
 
-QStringList Body(const WindowedControlDesign& d, const QString& indent) {
-    const QString r = d.name + QStringLiteral("STR");
-    const QString show = d.kind == ControlKind::OpenDialog ? QStringLiteral("GetOpenFileName") : QStringLiteral("GetSaveFileName");
-    return {
-        indent + QStringLiteral("mov\t\t") + r + QStringLiteral(".lStructSize,SIZEOF ") + r,
-        indent + QStringLiteral("push\thWnd"),
-        indent + QStringLiteral("pop\t\t") + r + QStringLiteral(".hWndOwner"),
-        indent + QStringLiteral("push\thInstance"),
-        indent + QStringLiteral("pop\t\t") + r + QStringLiteral(".hInstance"),
-        indent + QStringLiteral("mov\t\t") + r + QStringLiteral(".lpstrFilter,offset Filter") + d.name,
-        indent + QStringLiteral("mov\t\t") + r + QStringLiteral(".lpstrFile,offset buffer"),
-        indent + QStringLiteral("mov\t\t") + r + QStringLiteral(".nMaxFile,260"),
-        indent + QStringLiteral("mov\t\t") + r +
-            QStringLiteral(".Flags,OFN_FILEMUSTEXIST or OFN_LONGNAMES or OFN_EXPLORER or OFN_HIDEREADONLY"),
-        indent + QStringLiteral("mov\t\t") + r + QStringLiteral(".lpstrTitle,offset Title") + d.name,
-        indent + QStringLiteral("invoke\t") + show + QStringLiteral(",ADDR ") + r,
-        indent + QStringLiteral("invoke\tSetWindowText,hWnd,") + r + QStringLiteral(".lpstrFile"),
-        indent + QStringLiteral("invoke\tRtlZeroMemory,offset buffer,512"),
-    };
-}
-
-// The thirteen lines from first read as body (case aside), the dialog shown by either
-// function; returns the lines, or an empty list when they do not.
-QList<int> BodyAt(const LineChain& chain, int first, const QStringList& body) {
-    QList<int> lines;
-    int line = first;
-    for (int k = 0; k < BodyLength; ++k, line = chain.Next(line)) {
-        if (line == LineChain::None)
-            return {};
-        const QString& text = chain.Text(line);
-        bool same = SameLine(text, body[k]);
-        if (!same && k == ShowLine) {
-            QString other = body[k];
-            other.replace(QStringLiteral("GetOpenFileName"), QStringLiteral("GetSaveFileName"));
-            if (other == body[k])
-                other.replace(QStringLiteral("GetSaveFileName"), QStringLiteral("GetOpenFileName"));
-            same = SameLine(text, other);
-        }
-        if (!same)
-            return {};
-        lines.append(line);
+// A dialog's body at an indent: its forms (the current one first), each line indented.
+struct BodyForms {
+    QString indent;
+    QList<QStringList> forms;
+    QStringList Current() const {
+        QStringList lines;
+        for (const QString& line : forms[0])
+            lines.append(indent + line);
+        return lines;
     }
-    return lines;
+};
+
+// The lines from first that read as one of the body's forms (case aside), the longest that
+// matches; an empty list when none does.
+QList<int> BodyAt(const LineChain& chain, int first, const BodyForms& body) {
+    QList<int> best;
+    for (const QStringList& form : body.forms) {
+        QList<int> lines;
+        int line = first;
+        for (int k = 0; k < form.size(); ++k, line = chain.Next(line)) {
+            if (line == LineChain::None || !IsFileDialogBodyLine(form, k, body.indent, chain.Text(line), true)) {
+                lines.clear();
+                break;
+            }
+            lines.append(line);
+        }
+        if (lines.size() > best.size())
+            best = lines;
+    }
+    return best;
 }
 
 QStringList RefreshBodies(const QStringList& source, const QList<const WindowedControlDesign*>& dialogs,
@@ -194,7 +182,7 @@ QStringList RefreshBodies(const QStringList& source, const QList<const WindowedC
 
     // Line 1 of both forms of every body, the click branches' heads and placeholders the
     // dialogs name, and the WM_CREATE marker, each found in one sweep.
-    QList<std::array<QStringList, 2>> bodies;
+    QList<std::array<BodyForms, 2>> bodies;
     QHash<QString, QList<int>> occurrences;  // folded line -> lines equal to it, in order
     // A first test of a line: its length with its last character, case aside.
     auto shape = [](const QString& line) {
@@ -206,9 +194,10 @@ QStringList RefreshBodies(const QStringList& source, const QList<const WindowedC
         shapes.insert(shape(line));
     };
     for (const WindowedControlDesign* d : dialogs) {
-        bodies.append({Body(*d, WmCreateIndent), Body(*d, ButtonIndent)});
-        want(bodies.last()[0][0]);
-        want(bodies.last()[1][0]);
+        const QList<QStringList> forms = FileDialogBodyForms(d->kind, d->name);
+        bodies.append({BodyForms{WmCreateIndent, forms}, BodyForms{ButtonIndent, forms}});
+        want(WmCreateIndent + forms[0][0]);
+        want(ButtonIndent + forms[0][0]);
         if (d->associate != QStringLiteral("WM_CREATE")) {
             want(CommandBranchHead(d->associate));
             want(CommandPlaceholder(d->associate));
@@ -232,8 +221,8 @@ QStringList RefreshBodies(const QStringList& source, const QList<const WindowedC
         // The old bodies go, in both forms; one the user has edited stays, and is then the
         // dialog's only body.
         bool edited = false;
-        for (const QStringList& body : bodies[d]) {
-            for (const int line : occurrences[body[0].toCaseFolded()]) {
+        for (const BodyForms& body : bodies[d]) {
+            for (const int line : occurrences[(body.indent + body.forms[0][0]).toCaseFolded()]) {
                 if (!chain.Alive(line))
                     continue;
                 const QList<int> old = BodyAt(chain, line, body);
@@ -273,7 +262,7 @@ QStringList RefreshBodies(const QStringList& source, const QList<const WindowedC
                 continue;
             }
         }
-        for (const QString& line : bodies[d][associate == QStringLiteral("WM_CREATE") ? 0 : 1])
+        for (const QString& line : bodies[d][associate == QStringLiteral("WM_CREATE") ? 0 : 1].Current())
             at = chain.InsertAfter(at, line);
     }
     return chain.Lines();

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+#include "platform/WinPath.h"
 #include "workspace/SourceSkeleton.h"
 
 namespace qx {
@@ -78,7 +79,8 @@ std::optional<ExtractedIcon> ParseExtracted(const QString& value) {
     for (const QChar c : index)
         if (c < u'0' || c > u'9')
             return std::nullopt;
-    return ExtractedIcon{value[0] == u'b', index, value.mid(bar + 1)};
+    // The program opens the file itself, so a native path is given in its Windows form.
+    return ExtractedIcon{value[0] == u'b', index, WindowsFileValue(value.mid(bar + 1))};
 }
 
 // The symbol a new path line gets: "sz" and the file name less its extension, every
@@ -289,12 +291,9 @@ void RefreshImages(QStringList& source, QStringList& resources, const DesignSnap
                                             (visible ? QStringLiteral(" or WS_VISIBLE or ") : QStringLiteral(" or ")) + type;
             g.lines = {head + style + place, handleStore, PictureStore};
         }
-        if (!keyword.isEmpty()) {
-            QString file = store.ReadString(image->name, QStringLiteral("Image"), QStringLiteral("bitmap.bmp"));
-            if (file.contains(u' '))
-                file = u'"' + file + u'"';
-            g.resourceLine = g.tag + keyword + file;
-        }
+        if (!keyword.isEmpty())
+            g.resourceLine = g.tag + keyword +
+                             ResourceFileText(store.ReadString(image->name, QStringLiteral("Image"), QStringLiteral("bitmap.bmp")));
         groups.append(g);
     }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "creation/DeletionLines.h"
+#include "platform/WinPath.h"
 #include "workspace/SourceSkeleton.h"
 
 namespace qx {
@@ -410,11 +411,12 @@ void RefreshCreation(QStringList& source, const MainWindowDesign& w, const QStri
         source.insert(IndexOfLine(source, Marker::MovHwnd) + 1, EnableWindowOff);
 }
 
-// A file named in rsrc.rc: bare beside the source, in double quotes when it holds a blank.
-QString ResourceFile(const QString& path, const QString& sourceFolder) {
+// A file named in rsrc.rc: bare beside the source (both compared in their Windows form),
+// quoted.
+QString ResourceFile(const QString& value, const QString& sourceFolder) {
+    const QString path = WindowsFileValue(value);
     const QString folder = FolderPart(path);
-    const QString name = folder == sourceFolder ? path.mid(folder.size()) : path;
-    return name.contains(u' ') ? Quote + name + Quote : name;
+    return ResourceFileText(folder == WindowsFileValue(sourceFolder) ? path.mid(folder.size()) : path);
 }
 
 void RefreshResource(QStringList& resources, const QString& id, const QString& value, const QString& system,
@@ -463,7 +465,7 @@ RegenerationResult Regenerate(const QStringList& source, const QStringList& reso
     r.resources = resources;
     QStringList* missing = &r.missingMarkers;
     if (design.trayIconCreated)
-        RefreshTrayIcon(r.source, design, missing);
+        RefreshTrayIcon(r.source, r.resources, design, missing);
     RefreshWindowedControls(r.source, design, missing);
     RefreshCommandBranches(r.source, design, missing);
     RefreshFileDialogs(r.source, design, missing);

@@ -7,6 +7,7 @@
 #include "platform/Colors.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "platform/WinPath.h"
 #include "settings/TfrmOptions.h"
 #include "workspace/TfrmCodeEdit.h"
 #include "workspace/TfrmMain.h"
@@ -53,7 +54,9 @@ MainWindowDesign CurrentWindow(const DesignStoreSnapshot& store, const QString& 
     w.top = frmFormEdit->OuterTop();
     w.width = frmFormEdit->OuterWidth();
     w.height = frmFormEdit->OuterHeight();
-    w.sourceFolder = FolderPart(sourceFileName);
+    // The window's icon and cursor files are compared with the source's folder as the
+    // resource compiler reaches both.
+    w.sourceFolder = FolderPart(WindowsFileValue(sourceFileName));
     return w;
 }
 

@@ -1,6 +1,7 @@
 // The tray icon's lines: its two constants, the notification record and the tip text as
-// single lines under their markers, and the bodies of the minimise and tray-message
-// branches that its creation laid down above the WM_CREATE branch.
+// single lines under their markers, the bodies of the minimise and tray-message branches
+// that its creation laid down above the WM_CREATE branch, and the line of rsrc.rc that
+// binds an icon file to the program's resources.
 #include "generator/Blocks.h"
 #include "generator/BlockLines.h"
 
@@ -89,13 +90,21 @@ void RefreshBranchBody(QStringList& source, const QString& header, const QString
 
 }  // namespace
 
-void RefreshTrayIcon(QStringList& source, const DesignSnapshot& design, QStringList* missingMarkers) {
-    if (source.isEmpty())
-        return;
+void RefreshTrayIcon(QStringList& source, QStringList& resources, const DesignSnapshot& design,
+                     QStringList* missingMarkers) {
     const DesignStoreSnapshot& store = design.store;
     const QString section = QStringLiteral("trayicon");
-    const QString hint = store.ReadString(section, QStringLiteral("Hint"), design.trayIcon.hint);
     const QString icon = store.ReadString(section, QStringLiteral("icon"), QStringLiteral("IDI_WINLOGO"));
+
+    // An icon file has its own resource line at the top of rsrc.rc; a stock icon none.
+    const QString id = QString::number(TrayIconResource) + QStringLiteral(" ICON");
+    resources.removeIf([&](const QString& l) { return l.startsWith(id); });
+    if (!IsStockTrayIcon(icon))
+        resources.prepend(TrayIconResourceLine() + ResourceFileText(icon));
+
+    if (source.isEmpty())
+        return;
+    const QString hint = store.ReadString(section, QStringLiteral("Hint"), design.trayIcon.hint);
     const QString restoreOn = store.ReadString(section, QStringLiteral("RestoreOn"), QStringLiteral("WM_LBUTTONUP"));
 
     const QString message = QStringLiteral("WM_SHELLNOTIFY\tequ WM_USER+5");

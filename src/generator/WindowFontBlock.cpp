@@ -44,20 +44,21 @@ bool BeginsWithName(const QString& line, const QString& name) {
     return line.startsWith(name) && (line.size() == name.size() || !IsWordChar(line.at(name.size())));
 }
 
-// One pass: the lines that `old` recognises go, then line (when given) goes directly
-// under the marker. Without the marker nothing changes.
+// One pass: the lines that `old` recognises go wherever they stand, then line (when
+// given) goes directly under the marker, or at the top of the source when the marker is
+// missing, which is then recorded.
 template <typename Old>
 void DataPass(QStringList& source, Old old, const QString& marker, const std::optional<QString>& line,
               QStringList* missing) {
     if (source.isEmpty())
         return;
-    if (IndexOfLine(source, marker) < 0) {
-        RecordMissing(missing, marker);
-        return;
-    }
     source.removeIf(old);
-    if (line)
-        source.insert(IndexOfLine(source, marker) + 1, *line);
+    if (!line)
+        return;
+    const int at = IndexOfLine(source, marker);
+    if (at < 0)
+        RecordMissing(missing, marker);
+    source.insert(at + 1, *line);
 }
 
 }  // namespace

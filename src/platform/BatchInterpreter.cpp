@@ -144,7 +144,7 @@ public:
         int steps = 0;
         for (int i = 0; i < lines.size(); ++i) {
             if (m_env.stepLimit > 0 && ++steps > m_env.stepLimit) {
-                Err(QStringLiteral("Слишком много шагов: выполнение прервано"));
+                Fault(QStringLiteral("Слишком много шагов: выполнение прервано"));
                 return 1;
             }
             QString target;
@@ -152,7 +152,7 @@ public:
                 continue;
             const auto it = labels.constFind(target.toLower());
             if (it == labels.constEnd()) {
-                Err(QStringLiteral("Метка не найдена: ") + target);
+                Fault(QStringLiteral("Метка не найдена: ") + target);
                 return 1;
             }
             i = it.value();
@@ -171,8 +171,14 @@ private:
     }
     QString Resolve(const QString& name) const { return ResolveBatchName(name, m_env.workingFolder); }
 
+    void Fault(const QString& text) const {
+        Err(text);
+        if (m_env.fault)
+            m_env.fault(text);
+    }
+
     void Unknown(const QString& line) {
-        Err(QStringLiteral("Неизвестная строка: ") + line);
+        Fault(QStringLiteral("Неизвестная строка: ") + line);
         m_level = 1;
     }
 
@@ -237,7 +243,7 @@ private:
         const QString path = Resolve(name);
         const QFileInfo info(path);
         if (info.isDir() || !QFile::remove(path))
-            Err(QStringLiteral("Не удается удалить ") + name);
+            Fault(QStringLiteral("Не удается удалить ") + name);
     }
 
     void Dir(const QString& pattern) {
@@ -296,7 +302,7 @@ private:
             // The output file exists (empty when replaced) even when the tool cannot start.
             QFile f(call.outputFile);
             if (!f.open(call.append ? QIODevice::Append : (QIODevice::WriteOnly | QIODevice::Truncate))) {
-                Err(QStringLiteral("Не удается открыть файл ") + call.outputFile);
+                Fault(QStringLiteral("Не удается открыть файл ") + call.outputFile);
                 m_level = 1;
                 return;
             }
@@ -305,7 +311,7 @@ private:
         if (!QFileInfo(call.program).isFile())
             call.program = Resolve(words[0] + QStringLiteral(".exe"));
         if (!QFileInfo(call.program).isFile()) {
-            Err(QStringLiteral("Программа не найдена: ") + words[0]);
+            Fault(QStringLiteral("Программа не найдена: ") + words[0]);
             m_level = 1;
             return;
         }
@@ -320,10 +326,30 @@ private:
 
 }  // namespace
 
+QString SubstituteBatchParameter(const QString& line, const QString& parameter) {
+    QString bare = parameter;
+    if (bare.size() >= 2 && bare.startsWith(u'"') && bare.endsWith(u'"'))
+        bare = bare.mid(1, bare.size() - 2);
+    QString out;
+    out.reserve(line.size());
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u'%' && QStringView(line).mid(i + 1).startsWith(QLatin1String("~1"))) {
+            out += bare;
+            i += 2;
+        } else if (line[i] == u'%' && i + 1 < line.size() && line[i + 1] == u'1') {
+            out += parameter;
+            i += 1;
+        } else {
+            out += line[i];
+        }
+    }
+    return out;
+}
+
 int RunBatchScript(const QString& script, const QString& parameter, const BatchEnvironment& env) {
     QStringList lines = SplitTextLines(script);
     for (QString& line : lines)
-        line.replace(QLatin1String("%1"), parameter);  // once: the parameter's own text stays
+        line = SubstituteBatchParameter(line, parameter);
     return Run(env).Execute(lines);
 }
 

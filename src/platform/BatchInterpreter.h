@@ -3,7 +3,8 @@
 // build script is made of: "@echo off", ":label", "goto L", "if [not] exist NAME goto L",
 // "if exist NAME del NAME", "if errorlevel N goto L", "dir PATTERN", "Pause" and a tool line
 // (a quoted program path, its arguments and an optional final " > FILE" or " >> FILE").
-// Nothing else: no variables but %1, no chaining, no pipes.
+// Nothing else: no variables but %1 and %~1 (the parameter without its surrounding
+// quotes), no chaining, no pipes.
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ struct BatchEnvironment {
     std::function<int(const BatchToolCall&)> runTool;
     std::function<void(const QString&)> out;  // standard output of the script's own lines
     std::function<void(const QString&)> err;  // its error output
+    // The script's own faults (a line it does not know, a missing label, a tool that is
+    // not there or cannot start, a file it cannot open or delete), each also sent to err.
+    std::function<void(const QString&)> fault;
     // Waits for one key; returns at once at the end of the input.
     std::function<void()> waitKey;
     // Lines executed before the run is cut off (goto loops); 0 means no limit.
@@ -41,13 +45,17 @@ QStringList SplitBatchWords(const QString& text);
 // the working folder, any letter case.
 QString ResolveBatchName(const QString& name, const QString& workingFolder);
 
+// The line with %~1 and %1 put in: the parameter without its surrounding quotes, and as
+// given. The parameter's own text is not read again.
+QString SubstituteBatchParameter(const QString& line, const QString& parameter);
+
 // Runs the script text with its parameter and returns the final error level.
 int RunBatchScript(const QString& script, const QString& parameter, const BatchEnvironment& env);
 
 // Runs a tool program for a tool line: a Windows program (starting with "MZ") through wine,
 // a script ("#!") or ELF program directly, with standard output to the call's output file
 // and the working folder also given to it as PWD. Returns the exit code, -1 when it could
-// not start (the reason goes to err).
+// not start (the reason goes to err, a fault of the script).
 int RunBatchTool(const BatchToolCall& call, const std::function<void(const QString&)>& err);
 
 // The program that runs Windows programs here; empty when wine is not installed.

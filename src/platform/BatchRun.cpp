@@ -61,7 +61,8 @@ QString BatchRun::ToolFolder(const QString& nativeFolder) {
     return link;
 }
 
-bool BatchRun::Start(const QString& script, const QString& parameter, const QString& folder, bool console) {
+bool BatchRun::Start(const QString& script, const QString& parameter, const QString& folder, bool console,
+                     const QString& faultLog) {
     if (Running())
         return false;
     delete m_process;
@@ -71,6 +72,8 @@ bool BatchRun::Start(const QString& script, const QString& parameter, const QStr
     m_mark.clear();
     const QString work = ToolFolder(NativePath(folder));
     QStringList args = {NativePath(script), parameter};
+    if (!faultLog.isEmpty())
+        args = QStringList{QStringLiteral("--log"), NativePath(faultLog)} + args;
     QString program = InterpreterPath();
     const QString terminal = QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
     const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");

@@ -15,9 +15,11 @@ public:
     explicit BatchRun(QObject* parent = nullptr);
     ~BatchRun() override;
     // Runs the script with one parameter in the folder (Windows or native path); console
-    // shows its window (a terminal when there is a display), else it runs hidden.
+    // shows its window (a terminal when there is a display), else it runs hidden. The
+    // script's own faults are added to faultLog when it is given (see qxbat).
     // False when it could not be started.
-    bool Start(const QString& script, const QString& parameter, const QString& folder, bool console);
+    bool Start(const QString& script, const QString& parameter, const QString& folder, bool console,
+               const QString& faultLog = QString());
     // True until the script has ended.
     bool Running() const;
     // The folder the tools work in: the folder itself, or when it lies outside the wine

@@ -61,7 +61,10 @@ public:
     }
     void RunScript(const QString& parameter, const QString& folder, unsigned char mode) override {
         // A script that does not start ends at once; the watcher then reports the failure.
-        m_state.script.Start(AppFile(QStringLiteral("assemble.bat")), parameter, folder, mode == BuildConsole);
+        // The hidden build's faults go to the assembler's log, which err1 shows.
+        const bool console = mode == BuildConsole;
+        m_state.script.Start(AppFile(QStringLiteral("assemble.bat")), parameter, folder, console,
+                             console ? QString() : AppFile(QStringLiteral("err_asm.log")));
     }
     void StartWatcher(const BuildJob& job) override {
         m_state.job = job;

@@ -25,7 +25,15 @@ bool NeedsBatchQuotes(const QString& text);
 // The text as one parameter of a command line: quoted when it needs quotes.
 QString BatchParameter(const QString& text);
 
-// The script's lines in the mode: 20 hidden (the logs in appDir), 21 in the console mode.
+// The switches with every word that names a file of the source (holds %1) in the form that
+// keeps a name with blanks one word: %1 becomes %~1 (the parameter without its quotes) and
+// a word without quotes is quoted ("%1.asm" -> "\"%~1.asm\"").
+QString QuoteSourceNames(const QString& switches);
+
+// The script's lines in the mode: 22 hidden (the logs in appDir), 23 in the console mode.
+// Every file name made of the source's base name is quoted with %~1, so the script takes
+// the base name quoted or not, with blanks or without. In the hidden mode rc and cvtres
+// write into the assembler's log as ml does; a failed rc or cvtres ends the build.
 QStringList AssembleBatLines(const BuildToolSettings& tools, const QString& appDir, unsigned char mode);
 // The tool check: the folder, then rc.exe, cvtres.exe, ml.exe and Link.exe in it.
 bool BuildToolsPresent(const QString& bin);

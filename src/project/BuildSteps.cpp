@@ -20,7 +20,7 @@ QString BuildBaseName(const QString& source) {
 }
 
 QString BuildFolder(const QString& source, const QString& appDir) {
-    return source.isEmpty() ? appDir + QStringLiteral("\\Project\\") : ExtractFilePath(source);
+    return source.isEmpty() ? JoinPath(appDir, QStringLiteral("Project/")) : ExtractFilePath(source);
 }
 
 QString ExecutablePath(const QString& source, const QString& appDir) {
@@ -129,8 +129,8 @@ bool RunBuild(BuildHost& host, const QString& source, const QString& appDir, con
     const QString message = BuildToolMessage(bin);
     const bool named = !source.isEmpty();
     // The executable, folder and name are fixed here for the whole build.
-    const BuildJob job{ExecutablePath(source, appDir), appDir + QStringLiteral("\\err_asm.log"),
-                       appDir + QStringLiteral("\\err_rc.log")};
+    const BuildJob job{ExecutablePath(source, appDir), JoinPath(appDir, QStringLiteral("err_asm.log")),
+                       JoinPath(appDir, QStringLiteral("err_rc.log"))};
     const QString folder = BuildFolder(source, appDir);
     if (named && !host.Regenerate())
         return false;

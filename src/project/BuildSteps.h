@@ -9,17 +9,18 @@ namespace qx {
 
 // The source's base name (its file name less its extension); "Project" when unnamed.
 QString BuildBaseName(const QString& source);
-// The source's folder with its trailing separator; appDir "\Project\" when unnamed.
+// The source's folder with its trailing separator; appDir's folder Project when unnamed
+// (joined with appDir's own separator, as the paths below).
 QString BuildFolder(const QString& source, const QString& appDir);
-// The executable of the source: its base name with ".exe" in its folder; appDir
-// "\Project\Project.exe" when unnamed.
+// The executable of the source: its base name with ".exe" in its folder; Project.exe in
+// appDir's folder Project when unnamed.
 QString ExecutablePath(const QString& source, const QString& appDir);
 
 // What a running build is fixed to at its start.
 struct BuildJob {
     QString exePath;  // the executable it makes
-    QString asmLog;   // appDir\err_asm.log
-    QString rcLog;    // appDir\err_rc.log
+    QString asmLog;   // err_asm.log in appDir
+    QString rcLog;    // err_rc.log in appDir
 };
 
 // The code editor's message lists, their heights and the panels the build sets.

@@ -43,7 +43,8 @@ QList<KeyRule> KeysOf(ControlKind kind) {
         case ControlKind::Edit:
         case ControlKind::Memo:
         case ControlKind::RichEdit: return {name, id, height, left, text, top, visible, width};
-        case ControlKind::ComboBox: return {name, id, height, left, top, visible, width};
+        // A combo box's Height is its drop-down list's, as the store keeps it.
+        case ControlKind::ComboBox: return {name, id, {"Height", From::Store, "64"}, left, top, visible, width};
         case ControlKind::ListBox:
             return {name, id, {"Cursor", From::Store, "Default"}, height, left, top, visible, width};
         case ControlKind::Image:
@@ -388,6 +389,13 @@ LoadedDesign ReadProjectDesign(const ProjectFileModel& file) {
             }
             if (!painted && !dialog)
                 store("Visible", str("Visible", QStringLiteral("True")));
+            if (kind == ControlKind::ComboBox) {
+                // The file's Height is the drop-down list's; the control shows its field.
+                // One no taller than the field opens no list: it is the field's height that
+                // earlier versions wrote, and the sheet's own default stands for it.
+                store("Height", c.height > TComboBox::ShownHeight ? Num(c.height) : QStringLiteral("64"));
+                c.height = TComboBox::ShownHeight;
+            }
             if (kind == ControlKind::Image) {
                 const QString image = str("Image", QString());
                 const QString type = str("Type", QStringLiteral("SS_BITMAP"));

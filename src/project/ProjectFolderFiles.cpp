@@ -20,7 +20,7 @@ namespace {
 // source has no name.
 QString ProjectFolder() {
     const QString source = frmMain->SaveDialog1->FileName();
-    return source.isEmpty() ? AppFile(QStringLiteral("Project")) + u'\\' : ExtractFilePath(source);
+    return source.isEmpty() ? AppFile(QStringLiteral("Project/")) : ExtractFilePath(source);
 }
 
 // The folder without its trailing separator.

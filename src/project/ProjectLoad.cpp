@@ -256,6 +256,10 @@ bool TfrmMain::LoadProject(const QString& path, const std::function<bool()>& bef
             w->setGeometry(c.left, c.top, picture->pixmap().width(), picture->pixmap().height());
         } else {
             w->setGeometry(c.left, c.top, c.width, c.height);
+            // A picture whose file is not there (or holds no picture) shows the placeholder
+            // where the image stood, so the design and its source stay as they were saved.
+            if (picture && c.kind == ControlKind::Image)
+                picture->setPixmap(ImageList1.value(2));
         }
         w->show();
         frmFormEdit->RegisterDesignedControl(w, c.kind);

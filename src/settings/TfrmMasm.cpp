@@ -100,17 +100,15 @@ void TfrmMasm::btnBrowseClick(QObject*) {
 }
 
 void TfrmMasm::btnOKClick(QObject*) {
-    QString folder = Edit->text();
+    const QString folder = Edit->text();
     if (folder.isEmpty()) {
         MessageDlg(QStringLiteral("Укажите папку с пакетом MASM32"), Caption(), MsgIcon::Warning, mbOK, this);
         Edit->setFocus();
         return;
     }
-    // A folder chosen in the browser may end with the native separator.
-    if (!folder.endsWith(u'\\') && !folder.endsWith(u'/'))
-        folder += u'\\';
-    frmOptions->edBin->setText(folder + QStringLiteral("bin"));
-    frmOptions->edHelp->setText(folder + QStringLiteral("help"));
+    // A folder chosen in the browser is native: its subfolders keep its separator.
+    frmOptions->edBin->setText(JoinPath(folder, QStringLiteral("bin")));
+    frmOptions->edHelp->setText(JoinPath(folder, QStringLiteral("help")));
     if (frmOptions->btnOKClick(nullptr))
         Close();
 }

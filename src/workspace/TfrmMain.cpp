@@ -498,8 +498,8 @@ void TfrmMain::FormShow() {
     }
 
     const QString help = frmOptions->edHelp->text();
-    nMASMHelp->setVisible(FileExists(help + QStringLiteral("\\Masm32.hlp")));
-    nOpcodes->setVisible(FileExists(help + QStringLiteral("\\Opcodes.hlp")));
+    nMASMHelp->setVisible(FileExists(JoinPath(help, QStringLiteral("Masm32.hlp"))));
+    nOpcodes->setVisible(FileExists(JoinPath(help, QStringLiteral("Opcodes.hlp"))));
 }
 
 void TfrmMain::FormDestroy() {
@@ -552,17 +552,17 @@ bool TfrmMain::ShowHelpKeyword(QWidget*, const QString& helpFile, const QString&
 }
 
 void TfrmMain::nWin32HelpClick(QObject*) {
-    ShowHelpKeyword(this, frmOptions->edHelp->text() + QStringLiteral("\\win32.hlp"),
+    ShowHelpKeyword(this, JoinPath(frmOptions->edHelp->text(), QStringLiteral("win32.hlp")),
                     frmCodeEdit->MainEdit->WordAtCursor());
 }
 
 void TfrmMain::nOpcodesClick(QObject*) {
-    ShowHelpKeyword(this, frmOptions->edHelp->text() + QStringLiteral("\\OPCODES.hlp"),
+    ShowHelpKeyword(this, JoinPath(frmOptions->edHelp->text(), QStringLiteral("OPCODES.hlp")),
                     frmCodeEdit->MainEdit->WordAtCursor());
 }
 
 void TfrmMain::nMASMHelpClick(QObject*) {
-    ShowHelpKeyword(this, frmOptions->edHelp->text() + QStringLiteral("\\MASM32.hlp"),
+    ShowHelpKeyword(this, JoinPath(frmOptions->edHelp->text(), QStringLiteral("MASM32.hlp")),
                     frmCodeEdit->MainEdit->WordAtCursor());
 }
 

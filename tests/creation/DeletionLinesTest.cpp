@@ -256,6 +256,16 @@ QStringList DialogBody(const QString& name, int indent) {
     };
 }
 
+// The same code as it is written now: the caption is set only when the dialog returned a
+// file.
+QStringList CaptionTestedDialogBody(const QString& name, int indent) {
+    QStringList body = DialogBody(name, indent);
+    body[11] = u'\t' + body[11];
+    body.insert(11, Tabs(indent) + ".IF eax != 0");
+    body.insert(13, Tabs(indent) + ".ENDIF");
+    return body;
+}
+
 void Delete(Design& d, const Creation& c) { DeleteControlLines(d.source, d.resource, c.kind, c.Name(), c.id); }
 
 // ---- the acceptance sequence ---------------------------------------------------------
@@ -498,6 +508,21 @@ TEST(DeletionLines, BlocksEndWhereTheirOwnLinesEnd) {
          editedBody, editedBody.mid(6)},
         {"another dialog's code stays", ControlKind::OpenDialog, "opendlg1", 5, DialogBody("opendlg10", 2),
          DialogBody("opendlg10", 2)},
+        {"a dialog's code that tests what the dialog returned, under WM_CREATE", ControlKind::OpenDialog, "opendlg1",
+         5, QStringList{Marker::WmCreate} + CaptionTestedDialogBody("opendlg1", 2) + QStringList{"\t\t.ENDIF"},
+         QStringList{Marker::WmCreate, "\t\t.ENDIF"}},
+        {"a dialog's code that tests what the dialog returned, in a click block", ControlKind::SaveDialog,
+         "savedlg1", 5,
+         QStringList{head1, "\t\t\t\tshr eax,16", "\t\t\t\t.IF ax == BN_CLICKED"} + CaptionTestedDialogBody("savedlg1", 5) +
+             QStringList{"\t\t\t\t.ENDIF", "\t\t\t.ENDIF"},
+         QStringList{head1, "\t\t\t\tshr eax,16", "\t\t\t\t.IF ax == BN_CLICKED", "\t\t\t\t.ENDIF", "\t\t\t.ENDIF"}},
+        {"a tested caption line edited by hand ends the code there", ControlKind::OpenDialog, "opendlg1", 5,
+         [] {
+             QStringList l = CaptionTestedDialogBody("opendlg1", 2);
+             l[12] = "\t\t\tinvoke\tSetWindowText,hWnd,addr MyCaption";
+             return l;
+         }(),
+         CaptionTestedDialogBody("opendlg1", 2).mid(12).replaceInStrings("opendlg1STR.lpstrFile", "addr MyCaption")},
         {"a WM_SIZE branch that is not the tray icon's stays", ControlKind::TrayIcon, "trayicon", 6,
          QStringList{"\t.ELSEIF uMsg == WM_SIZE", "\t\tinvoke\tInvalidateRect,hWnd,0,1", "\t\t.ENDIF"},
          QStringList{"\t.ELSEIF uMsg == WM_SIZE", "\t\tinvoke\tInvalidateRect,hWnd,0,1", "\t\t.ENDIF"}},

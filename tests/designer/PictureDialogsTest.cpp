@@ -159,7 +159,7 @@ TEST_F(PictureDialogsTest, DesignGFromTheTopOfTheSource) {
                            "\t\tmov\t\thwndimage8192,eax", "\t\tinvoke\tLoadBitmap,hInstance,8192",
                            "\t\tmov\t\thGraphic,eax",
                            "\t\tinvoke\tSendMessage,hwndimage8192,STM_SETIMAGE,IMAGE_BITMAP,hGraphic"}));
-    EXPECT_EQ(Resources(), QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE c:\\pics\\logo.bmp"});
+    EXPECT_EQ(Resources(), QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"c:\\pics\\logo.bmp\""});
     // The designed image shows the picture.
     EXPECT_EQ(static_cast<TImage*>(frmFormEdit->FindDesignedControl("image1"))->pixmap().size(), QSize(32, 32));
 
@@ -199,7 +199,7 @@ TEST_F(PictureDialogsTest, PictureWithABlankIsCopiedBesideTheSource) {
     EXPECT_EQ(Sheet()->Value(2), "Sun_Set.bmp");
     EXPECT_EQ(Sheet()->Value(3), "SS_BITMAP");
     F8();
-    EXPECT_EQ(Resources(), QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE Sun_Set.bmp"});
+    EXPECT_EQ(Resources(), QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"Sun_Set.bmp\""});
 
     // Another picture of that name: the copy takes the next free name; the same bytes
     // again reuse the copy.
@@ -478,7 +478,7 @@ TEST_F(PictureDialogsTest, BareNamesAreSoughtInTheSourceFolder) {
     EXPECT_EQ(Sheet()->Value(3), "SS_BITMAP");
 
     frmMain->SaveDialog1->SetFileName("");
-    EXPECT_EQ(ResolveProjectFile("here.bmp"), AppDir + "\\Project\\here.bmp");
+    EXPECT_EQ(ResolveProjectFile("here.bmp"), AppDir + "/Project/here.bmp");
 }
 
 TEST_F(PictureDialogsTest, TypeFollowsTheExtensionOfThePicture) {

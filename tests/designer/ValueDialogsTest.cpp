@@ -25,6 +25,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/WinPath.h"
 #include "support/AppFixture.h"
 #include "support/IconFiles.h"
 #include "support/QtPrinters.h"
@@ -578,7 +579,7 @@ TEST_F(ValueDialogTest, ImageIconFileButton) {
     FileDialog::QueueAnswer({true, two});
     dlg.btnDll->click();
     EXPECT_TRUE(dlg.rbtnDll->isChecked());
-    EXPECT_EQ(dlg.edDll->text(), two);
+    EXPECT_EQ(dlg.edDll->text(), WindowsPath(two));  // the file as the program reaches it
     ASSERT_EQ(dlg.ListView->count(), 2);
     EXPECT_EQ(dlg.ListView->iconSize(), QSize(16, 16));  // the size shown before
     EXPECT_EQ(dlg.ImageList.size(), 2);

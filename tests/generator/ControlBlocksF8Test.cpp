@@ -68,7 +68,9 @@ protected:
             "mov\t\topendlg1STR.Flags,OFN_FILEMUSTEXIST or OFN_LONGNAMES or OFN_EXPLORER or OFN_HIDEREADONLY",
             "mov\t\topendlg1STR.lpstrTitle,offset Titleopendlg1",
             "invoke\tGetOpenFileName,ADDR opendlg1STR",
-            "invoke\tSetWindowText,hWnd,opendlg1STR.lpstrFile",
+            ".IF eax != 0",
+            "\tinvoke\tSetWindowText,hWnd,opendlg1STR.lpstrFile",
+            ".ENDIF",
             "invoke\tRtlZeroMemory,offset buffer,512",
         };
         QStringList out;
@@ -100,7 +102,7 @@ TEST_F(ControlBlocksF8, EveryKindGetsItsDataLines) {
                            "Textcombobox1\tdb 0,0", "Textcheckbox1\tdb \"Remember\",0",
                            "Textmemo1\t\tdb \"Line one\",13,10,\"Line two\",0", "Textedit1\t\tdb 0,0",
                            "Textlabel1\t\tdb \"Name:\",0", "Textbutton1\t\tdb \"OK\",0"}));
-    EXPECT_EQ(Main().Count(), 153);
+    EXPECT_EQ(Main().Count(), 155);
     ExpectSecondRunChangesNothing();
 }
 
@@ -150,7 +152,7 @@ TEST_F(ControlBlocksF8, AWindowFontWritesItsCodeDataAndFontMessages) {
         ASSERT_GE(store, 0) << name;
         EXPECT_EQ(Lines().value(store + 1), QStringLiteral("\t\tinvoke\tSendMessage,hwnd%1,WM_SETFONT,hFontN,1").arg(name));
     }
-    EXPECT_EQ(Main().Count(), 167);
+    EXPECT_EQ(Main().Count(), 169);
     ExpectSecondRunChangesNothing();
 
     ProjectIni->WriteString("Form", "Font", "[Default]");
@@ -280,6 +282,78 @@ TEST_F(ControlBlocksF8, AnEditedDialogBodyStaysTheOnlyOne) {
     EXPECT_EQ(bodyNow(), edited);
     EXPECT_EQ(Lines().count("\t\tmov\t\topendlg1STR.lStructSize,SIZEOF opendlg1STR"), 1);
     ExpectSecondRunChangesNothing();
+}
+
+TEST_F(ControlBlocksF8, ADialogSetsTheCaptionOnlyForAChosenFile) {
+    MakeDesign();
+    ApplyRows({"Name=opendlg1", "ID=7", "Assotiate=button1", "Filter=Text files=*.txt|All=*.*|",
+               "Title=Open File Dialog"});
+    Sheet()->SetStrings({});
+    PressF8();
+    const int show = At("\t\t\t\t\tinvoke\tGetOpenFileName,ADDR opendlg1STR");
+    ASSERT_GE(show, 0);
+    EXPECT_EQ(Lines().mid(show + 1, 4),
+              QStringList({"\t\t\t\t\t.IF eax != 0", "\t\t\t\t\t\tinvoke\tSetWindowText,hWnd,opendlg1STR.lpstrFile",
+                           "\t\t\t\t\t.ENDIF", "\t\t\t\t\tinvoke\tRtlZeroMemory,offset buffer,512"}));
+    ExpectSecondRunChangesNothing();
+}
+
+// Sources written before the caption test: the body sets the caption unconditionally.
+// One F8 renews it, and no line of it is left twice.
+TEST_F(ControlBlocksF8, AnOldDialogBodyIsRenewedByOneF8) {
+    MakeDesign();
+    for (const char* associate : {"WM_CREATE", "button1"}) {
+        SCOPED_TRACE(associate);
+        ApplyRows({"Name=opendlg1", "ID=7", QStringLiteral("Assotiate=") + associate,
+                   "Filter=Text files=*.txt|All=*.*|", "Title=Open File Dialog"});
+        Sheet()->SetStrings({});
+        PressF8();
+        const QString indent = QString(associate) == "WM_CREATE" ? "\t\t" : "\t\t\t\t\t";
+        const QStringList current = Body(indent);
+        const int first = At(current[0]);
+        ASSERT_GE(first, 0);
+        const QStringList renewed = Lines();
+        QStringList old = current;
+        old.removeAt(13);  // ".ENDIF"
+        old.removeAt(11);  // ".IF eax != 0"
+        old[11] = indent + "invoke\tSetWindowText,hWnd,opendlg1STR.lpstrFile";
+        QStringList lines = renewed;
+        lines.remove(first, current.size());
+        for (int k = 0; k < old.size(); ++k)
+            lines.insert(first + k, old[k]);
+        Main().LoadLines(lines);
+        PressF8();
+        EXPECT_EQ(Lines(), renewed);
+        for (const QString& line : current)
+            EXPECT_EQ(Lines().count(line), 1) << line.toStdString();
+        ExpectSecondRunChangesNothing();
+    }
+}
+
+TEST_F(ControlBlocksF8, WindowFontDataWithoutTheDataMarkerGoesToTheTop) {
+    MakeDesign();
+    PressF8();
+    Main().Delete(At(".data"));
+    ProjectIni->WriteString("Form", "Font", "Arial|10|");
+    PressF8();
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes()[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(Boxes()[0].text.contains(QStringLiteral("\n.data\n")) || Boxes()[0].text.endsWith("\n.data"))
+        << Boxes()[0].text.toStdString();
+    EXPECT_EQ(Lines().mid(0, 2), (QStringList{"FontName\t\tdb \"Arial\",0", "lf\t\t\t\tLOGFONT <>"}));
+    EXPECT_EQ(Under(".data?", 1), QStringList{"hFontN\t\t\tHWND ?"});
+    EXPECT_GE(At("\t\tinvoke\tlstrcpy,addr lf.lfFaceName,addr FontName"), 0);
+    // Again: the lines stay one each.
+    PressF8();
+    EXPECT_EQ(Lines().count("FontName\t\tdb \"Arial\",0"), 1);
+    EXPECT_EQ(Lines().count("lf\t\t\t\tLOGFONT <>"), 1);
+    // Back to the default font: the data lines go from wherever they stand.
+    ProjectIni->WriteString("Form", "Font", "[Default]");
+    PressF8();
+    for (const QString& line : Lines())
+        EXPECT_FALSE(line.startsWith("FontName") || line.startsWith("lf\t") || line.startsWith("hFontN"))
+            << line.toStdString();
+    EXPECT_EQ(At("\t\tinvoke\tlstrcpy,addr lf.lfFaceName,addr FontName"), -1);
 }
 
 TEST_F(ControlBlocksF8, AFontValueThatIsNoFontStopsTheRunBeforeAnyLineChanges) {

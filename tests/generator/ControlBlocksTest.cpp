@@ -346,7 +346,9 @@ TEST_F(Blocks, WithoutTheDefWindowProcLineNoBranchIsWritten) {
 
 // ---- dialogs ------------------------------------------------------------------------------
 
-QStringList Body(const QString& name, const QString& indent, const QString& show) {
+// The body of sources written before the caption test: the caption is set whatever the
+// dialog returned.
+QStringList OldBody(const QString& name, const QString& indent, const QString& show) {
     const QString r = name + "STR";
     return {indent + "mov\t\t" + r + ".lStructSize,SIZEOF " + r,
             indent + "push\thWnd",
@@ -361,6 +363,16 @@ QStringList Body(const QString& name, const QString& indent, const QString& show
             indent + "invoke\t" + show + ",ADDR " + r,
             indent + "invoke\tSetWindowText,hWnd," + r + ".lpstrFile",
             indent + "invoke\tRtlZeroMemory,offset buffer,512"};
+}
+
+// The body as it is written now: the caption is set only when the dialog returned a file.
+QStringList Body(const QString& name, const QString& indent, const QString& show) {
+    QStringList body = OldBody(name, indent, show);
+    const QString caption = body.takeAt(11);
+    body.insert(11, indent + ".IF eax != 0");
+    body.insert(12, "\t" + caption);
+    body.insert(13, indent + ".ENDIF");
+    return body;
 }
 
 QString Show(const WindowedControlDesign& d) {
@@ -394,18 +406,25 @@ void DialogTurnOneByOne(QStringList& lines, const WindowedControlDesign& d, QStr
             lines.insert(IndexOf(lines, ".data") + 1 + k, filter[k]);
     }
     bool edited = false;
+    const QString otherShow = Show(d) == "GetOpenFileName" ? "GetSaveFileName" : "GetOpenFileName";
     for (const QString& indent : {QStringLiteral("\t\t"), QStringLiteral("\t\t\t\t\t")}) {
-        const QStringList body = Body(name, indent, Show(d));
-        QStringList other = Body(name, indent, Show(d) == "GetOpenFileName" ? "GetSaveFileName" : "GetOpenFileName");
         for (int i = 0; i < lines.size(); ++i) {
-            if (lines[i].compare(body[0], Qt::CaseInsensitive) != 0)
+            if (lines[i].compare(Body(name, indent, Show(d))[0], Qt::CaseInsensitive) != 0)
                 continue;
-            bool same = i + 13 <= lines.size();
-            for (int k = 0; same && k < 13; ++k)
-                same = lines[i + k].compare(body[k], Qt::CaseInsensitive) == 0 ||
-                       lines[i + k].compare(other[k], Qt::CaseInsensitive) == 0;
-            if (same)
-                lines.remove(i--, 13);
+            // Either form, the dialog shown by either function.
+            qsizetype length = 0;
+            for (const bool current : {true, false}) {
+                const QStringList body = current ? Body(name, indent, Show(d)) : OldBody(name, indent, Show(d));
+                const QStringList other = current ? Body(name, indent, otherShow) : OldBody(name, indent, otherShow);
+                bool same = i + body.size() <= lines.size();
+                for (int k = 0; same && k < body.size(); ++k)
+                    same = lines[i + k].compare(body[k], Qt::CaseInsensitive) == 0 ||
+                           lines[i + k].compare(other[k], Qt::CaseInsensitive) == 0;
+                if (same)
+                    length = qMax(length, body.size());
+            }
+            if (length > 0)
+                lines.remove(i--, length);
             else
                 edited = true;
         }
@@ -415,7 +434,7 @@ void DialogTurnOneByOne(QStringList& lines, const WindowedControlDesign& d, QStr
     if (d.associate == "WM_CREATE") {
         const int marker = IndexOf(lines, Marker::WmCreate);
         const QStringList body = Body(name, "\t\t", Show(d));
-        for (int k = 0; k < 13; ++k)
+        for (int k = 0; k < body.size(); ++k)
             lines.insert(marker + 1 + k, body[k]);
         return;
     }
@@ -427,7 +446,7 @@ void DialogTurnOneByOne(QStringList& lines, const WindowedControlDesign& d, QStr
     if (IndexOf(lines, "\t\t\t\t\tinvoke\tMessageBox,hWnd,addr Text" + d.associate + ",0,MB_ICONINFORMATION") == head + 3)
         lines.removeAt(head + 3);
     const QStringList body = Body(name, "\t\t\t\t\t", Show(d));
-    for (int k = 0; k < 13; ++k)
+    for (int k = 0; k < body.size(); ++k)
         lines.insert(head + 3 + k, body[k]);
 }
 
@@ -473,8 +492,8 @@ TEST_F(Dialogs, DataLinesAndBodiesOfSeveralDialogs) {
     source.insert(data + 2, "Titleopendlg1\tdb \"old\",0");
     source.insert(data + 3, "\t\t\t\tdb \"z\",0,\"w\",0,0");
     source.insert(IndexOf(source, ".data?") + 1, "buffer\t\t\tdb 512 dup(?)");
-    const QStringList old9 = Body("opendlg9", "\t\t", "GetSaveFileName");
-    for (int k = 0; k < 13; ++k)
+    const QStringList old9 = OldBody("opendlg9", "\t\t", "GetSaveFileName");
+    for (int k = 0; k < old9.size(); ++k)
         source.insert(IndexOf(source, Marker::DefWindowProc) + 2 + k, old9[k]);
     const QStringList expected = Expected();
     Run();
@@ -513,7 +532,7 @@ TEST_F(Dialogs, EditedBodiesStayAndNoSecondOneIsWritten) {
     // The user adds a line inside the open dialog's body and shortens the save dialog's.
     const int show = At("\t\tinvoke\tGetOpenFileName,ADDR opendlg1STR");
     source.insert(show + 1, "\t\ttest\teax,eax");
-    source.removeAt(At("\t\tinvoke\tSetWindowText,hWnd,savedlg1STR.lpstrFile"));
+    source.removeAt(At("\t\t\tinvoke\tSetWindowText,hWnd,savedlg1STR.lpstrFile"));
     const QStringList expected = Expected();
     Run();
     EXPECT_EQ(source, expected);

@@ -8,6 +8,7 @@
 #include "support/GeneratorDesigns.h"
 #include "support/QtPrinters.h"
 #include "support/TempFileFixture.h"
+#include "support/WinePrefixGuard.h"
 
 #include "creation/CreationLines.h"
 #include "creation/DeletionLines.h"
@@ -113,6 +114,48 @@ TEST_F(PictureBlocks, TrayLinesFollowTheStore) {
     EXPECT_EQ(Under(Marker::Data, 1), QStringList{"trayiconhint\tdb 0,0"});
 }
 
+TEST_F(PictureBlocks, TrayIconFromAFileComesFromTheResources) {
+    Tray(1);
+    resources = {"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\""};
+    Set("trayicon", "Icon", "Z:\\home\\u\\i\\tray.ico");
+    RunTwice();
+    const QString line = "8189 ICON MOVEABLE PURE LOADONCALL \"Z:\\home\\u\\i\\tray.ico\"";
+    EXPECT_EQ(resources, QStringList({line, "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\""}));
+    const int minimise = At("\t\t.IF wParam == SIZE_MINIMIZED");
+    EXPECT_EQ(source[minimise + 7], "\t\t\tinvoke\tLoadIcon,hInstance,8189");
+    EXPECT_EQ(source.mid(minimise + 1, 12), TrayMinimizeBody("Z:\\home\\u\\i\\tray.ico") + QStringList{"\t\t.ENDIF"});
+
+    // Another file replaces the line; a stock icon takes it away and loads from no module.
+    Set("trayicon", "Icon", "other.ico");
+    Run();
+    EXPECT_EQ(resources.count("8189 ICON MOVEABLE PURE LOADONCALL \"other.ico\""), 1);
+    EXPECT_EQ(resources.size(), 2);
+    Set("trayicon", "Icon", "IDI_WINLOGO");
+    RunTwice();
+    EXPECT_EQ(resources, QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\""});
+    EXPECT_EQ(source[minimise + 7], "\t\t\tinvoke\tLoadIcon,NULL,IDI_WINLOGO");
+
+    // Without the tray icon its resource line is left alone as its source lines are.
+    Set("trayicon", "Icon", "tray.ico");
+    Run();
+    design.trayIconCreated = false;
+    Set("trayicon", "Icon", "IDI_WINLOGO");
+    Run();
+    EXPECT_EQ(resources.first(), "8189 ICON MOVEABLE PURE LOADONCALL \"tray.ico\"");
+}
+
+TEST_F(PictureBlocks, DeletingTheTrayIconTakesItsResourceLine) {
+    Tray(1);
+    Set("trayicon", "Icon", "tray.ico");
+    resources = {"1 24 manifest.xml"};
+    Run();
+    ASSERT_EQ(resources.size(), 2);
+    StringLines lines(source), res(resources);
+    DeleteControlLines(lines, res, ControlKind::TrayIcon, "trayicon", 1);
+    EXPECT_EQ(res.List(), QStringList{"1 24 manifest.xml"});
+    EXPECT_EQ(lines.List(), SourceSkeleton());
+}
+
 TEST_F(PictureBlocks, WithoutItsMarkerATrayLineGoesToTheTop) {
     Tray(1);
     source.removeAt(MarkerIndex(StringLines(source), Marker::Const));
@@ -190,7 +233,7 @@ TEST_F(PictureBlocks, BitmapGroupAndResourceLine) {
                            "\t\tmov\t\thwndimage8192,eax", "\t\tinvoke\tLoadBitmap,hInstance,8192",
                            "\t\tmov\t\thGraphic,eax",
                            "\t\tinvoke\tSendMessage,hwndimage8192,STM_SETIMAGE,IMAGE_BITMAP,hGraphic"}));
-    EXPECT_EQ(resources, QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE c:\\pics\\logo.bmp"});
+    EXPECT_EQ(resources, QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"c:\\pics\\logo.bmp\""});
 
     design.controls[0].visible = "False";
     Set("image1", "Type", "SS_ICON");
@@ -286,6 +329,23 @@ TEST_F(PictureBlocks, ExtractedIconsNameTheirFileOnce) {
     EXPECT_TRUE(resources.isEmpty());
 }
 
+TEST_F(PictureBlocks, NativePathsReachTheProgramInTheirWindowsForm) {
+    const WinePrefixGuard prefix(m_dir.filePath("wine"));
+    Image(1, 8192);
+    Image(2, 8193);
+    Set("image1", "Image", "/home/u/my-pics/logo.bmp");
+    Set("image2", "Type", "EXTRACTED");
+    Set("image2", "Image", "b|3|/home/u/lib/shell32.dll");
+    RunTwice();
+    EXPECT_EQ(resources, QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"Z:\\home\\u\\my-pics\\logo.bmp\""});
+    EXPECT_EQ(source[At(Marker::Code) - 1], "szshell32\t\tdb \"Z:\\home\\u\\lib\\shell32.dll\",0");
+    // The same file picked since, in its Windows form, uses that line.
+    Set("image2", "Image", "b|3|Z:\\home\\u\\lib\\shell32.dll");
+    Run();
+    EXPECT_EQ(source.count("szshell32\t\tdb \"Z:\\home\\u\\lib\\shell32.dll\",0"), 1);
+    EXPECT_GE(At("\t\tinvoke\tExtractIconEx,addr szshell32,3,addr hGraphic,0,1"), 0);
+}
+
 TEST_F(PictureBlocks, MalformedIconValuesWriteNoGroup) {
     Image(1, 8192);
     Set("image1", "Type", "EXTRACTED");
@@ -321,9 +381,9 @@ TEST_F(PictureBlocks, ImageIdsOfAnyLength) {
     const qsizetype count = source.size();
     RunTwice();
     EXPECT_EQ(source.size(), count);
-    EXPECT_EQ(resources, QStringList({"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE bitmap.bmp",
-                                      "81920 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE bitmap.bmp",
-                                      "819 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE bitmap.bmp"}));
+    EXPECT_EQ(resources, QStringList({"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\"",
+                                      "81920 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\"",
+                                      "819 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\""}));
     EXPECT_EQ(source.count("\t\tmov\t\thwndimage819,eax"), 1);
     EXPECT_EQ(source.count("\t\tmov\t\thwndimage81920,eax"), 1);
 }
@@ -356,7 +416,7 @@ TEST_F(PictureBlocks, DeletedImagesAndAMissingMarker) {
     Run();
     EXPECT_EQ(source.count("\t\tmov\t\thwndimage8192,eax"), 1);  // untouched
     EXPECT_EQ(source.count("\t\tmov\t\thwndimage8193,eax"), 0);  // no place to go
-    EXPECT_EQ(resources, QStringList({"8193 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE bitmap.bmp",
+    EXPECT_EQ(resources, QStringList({"8193 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\"",
                                       "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE bitmap.bmp"}));
     EXPECT_TRUE(missing.contains(Marker::WmCreate));
 }
@@ -375,7 +435,7 @@ TEST_F(PictureBlocks, MetafileHelperIsWrittenOnce) {
                                  "or SS_ENHMETAFILE,16,8,32,32,hWnd,8193,hInstance,0");
     EXPECT_EQ(source[store + 1], "\t\tinvoke\tLoadMetaPicture,hInstance,8193");
     EXPECT_EQ(source[store + 3], "\t\tinvoke\tSendMessage,hwndimage8193,STM_SETIMAGE,IMAGE_ENHMETAFILE,hGraphic");
-    EXPECT_EQ(resources.first(), "8193 METAFILE MOVEABLE PURE LOADONCALL DISCARDABLE d.wmf");
+    EXPECT_EQ(resources.first(), "8193 METAFILE MOVEABLE PURE LOADONCALL DISCARDABLE \"d.wmf\"");
 }
 
 // ---------------------------------------------------------------- shapes and bevels

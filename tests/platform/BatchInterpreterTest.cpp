@@ -84,6 +84,54 @@ TEST(BatchWords, SplitLikeAWindowsCommandLine) {
         EXPECT_EQ(SplitBatchWords(c.text), c.words) << c.text;
 }
 
+TEST(BatchParameter, BareAndAsGiven) {
+    const struct {
+        const char* line;
+        const char* parameter;
+        const char* result;
+    } cases[] = {
+        {"if exist \"%~1.obj\" del \"%~1.obj\"", "\"тест 1\"", "if exist \"тест 1.obj\" del \"тест 1.obj\""},
+        {"if exist \"%~1.obj\" del \"%~1.obj\"", "тест 1", "if exist \"тест 1.obj\" del \"тест 1.obj\""},
+        {"%1.asm %~1", "\"a b\"", "\"a b\".asm a b"},
+        {"dir %1", "demo", "dir demo"},
+        {"x%~1y", "%1", "x%1y"},  // the parameter's own text is not read again
+        {"100%", "demo", "100%"},
+        {"%~", "demo", "%~"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SubstituteBatchParameter(QString::fromUtf8(c.line), QString::fromUtf8(c.parameter)),
+                  QString::fromUtf8(c.result))
+            << c.line << " / " << c.parameter;
+}
+
+TEST_F(BatchInterpreterTest, ASourceNameWithBlanksAndCyrillicLettersBuilds) {
+    const BuildToolSettings t{"c:\\masm32\\bin", "/v rsrc.rc", "/machine:ix86 rsrc.res", "/c /coff %1.asm",
+                              "/SUBSYSTEM:WINDOWS %1.obj rsrc.obj"};
+    // The base name quoted, as the build passes it, and bare, as a terminal's shell leaves it.
+    for (const QString parameter : {QStringLiteral("\"тест 1\""), QStringLiteral("тест 1")}) {
+        SCOPED_TRACE(parameter.toStdString());
+        m_calls.clear();
+        m_err.clear();
+        Put("work/тест 1.obj", "old");
+        Put("work/тест 1.exe", "old");
+        Run(AssembleBatLines(t, m_dir.filePath("app"), BuildConsole), parameter);
+        EXPECT_TRUE(m_err.filter("Неизвестная строка").isEmpty()) << m_err.join('|').toStdString();
+        EXPECT_EQ(ToolNames(), QStringList({"ml.exe|/c|/coff|тест 1.asm", "Link.exe|/SUBSYSTEM:WINDOWS|тест 1.obj"}));
+        EXPECT_FALSE(Has("work/тест 1.obj"));
+        EXPECT_FALSE(Has("work/тест 1.exe"));
+    }
+}
+
+TEST_F(BatchInterpreterTest, TheScriptsOwnFaultsAreToldApart) {
+    QStringList faults;
+    m_env.fault = [&faults](const QString& t) { faults.append(t); };
+    Run({"if exist %1.obj del %1 .obj", "\"c:\\masm32\\bin\\none\"", "dir nothing*", "goto nowhere"});
+    EXPECT_EQ(faults, QStringList({"Неизвестная строка: if exist demo.obj del demo .obj",
+                                   "Программа не найдена: c:\\masm32\\bin\\none", "Метка не найдена: nowhere"}));
+    // dir's own "not found" is the command's answer, no fault; every fault also reached err.
+    EXPECT_EQ(m_err.size(), faults.size() + 1);
+}
+
 TEST_F(BatchInterpreterTest, TheDefaultScriptRunsTheToolsInOrder) {
     Put("work/rsrc.rc", "x");
     Put("work/demo.obj", "old");

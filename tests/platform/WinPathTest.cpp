@@ -116,6 +116,93 @@ TEST_F(WinPathDisk, FileTestsGoThroughNativePath) {
     EXPECT_FALSE(qx::DeleteFile("c:\\MASM32\\bin\\Ml.exe"));
 }
 
+// Native paths in their Windows form, as wine's drives reach them, and back.
+class WineDrives : public WinPathDisk {
+protected:
+    void Link(const QString& drive, const QString& target) {
+        QDir().mkpath(Prefix() + "/dosdevices");
+        const QString link = Prefix() + "/dosdevices/" + drive;
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(target, link)) << drive.toStdString();
+    }
+    // A native path under the test's tree in the form the root drive gives it.
+    QString UnderRoot(const QString& letter, const QString& rest) const {
+        return letter + ":" + QString(Tree()).replace('/', '\\') + rest;
+    }
+};
+
+TEST_F(WineDrives, WithoutDosdevicesCIsDriveCAndZTheRoot) {
+    EXPECT_EQ(qx::DriveFolder('C'), Prefix() + "/drive_c");
+    EXPECT_EQ(qx::DriveFolder('z'), "/");
+    EXPECT_EQ(qx::DriveFolder('d'), "");
+    EXPECT_EQ(qx::WindowsPath(Prefix() + "/drive_c/masm32/bin/ml.exe"), "C:\\masm32\\bin\\ml.exe");
+    EXPECT_EQ(qx::WindowsPath(Tree() + "/Src/Main.asm"), UnderRoot("Z", "\\Src\\Main.asm"));
+    EXPECT_EQ(qx::WindowsPath(Tree() + "/Src/"), UnderRoot("Z", "\\Src\\"));
+    EXPECT_EQ(qx::WindowsPath("/"), "Z:\\");
+    // Back to the disk, the names matched as wine matches them.
+    EXPECT_EQ(qx::NativePath(UnderRoot("z", "\\SRC\\main.ASM")), Tree() + "/Src/Main.asm");
+    EXPECT_TRUE(qx::FileExists(UnderRoot("Z", "\\Src\\Main.asm")));
+    // A relative path is taken from the current folder.
+    ASSERT_TRUE(QDir::setCurrent(Tree()));
+    EXPECT_EQ(qx::WindowsPath("Src/Main.asm"), UnderRoot("Z", "\\Src\\Main.asm"));
+}
+
+TEST_F(WineDrives, DosdevicesLinksDecideTheLetters) {
+    Link("c:", "../drive_c");
+    Link("d:", Tree() + "/Src");
+    Link("y:", "/");
+    EXPECT_EQ(qx::DriveFolder('c'), Prefix() + "/drive_c");
+    EXPECT_EQ(qx::DriveFolder('Y'), "/");
+    EXPECT_EQ(qx::DriveFolder('z'), "");  // y: is the root drive now
+    EXPECT_EQ(qx::WindowsPath(Tree() + "/Src/Main.asm"), "D:\\Main.asm");  // the deepest drive
+    EXPECT_EQ(qx::WindowsPath(Tree() + "/x.bmp"), UnderRoot("Y", "\\x.bmp"));
+    EXPECT_EQ(qx::WindowsPath(Prefix() + "/drive_c/masm32"), "C:\\masm32");
+    EXPECT_EQ(qx::NativePath("d:\\main.ASM"), Tree() + "/Src/Main.asm");
+    EXPECT_EQ(qx::NativePath("C:\\MASM32\\BIN\\ML.EXE"), Prefix() + "/drive_c/masm32/bin/ml.exe");
+
+    // z: leads elsewhere and no drive is the root: what lies outside the drives is out
+    // of reach.
+    QFile::remove(Prefix() + "/dosdevices/y:");
+    Link("z:", Tree() + "/Src");
+    EXPECT_EQ(qx::WindowsPath("/etc/hosts"), "");
+    EXPECT_EQ(qx::WindowsFileValue("/etc/hosts"), "/etc/hosts");
+    EXPECT_EQ(qx::WindowsPath(Tree() + "/Src/Main.asm"), "D:\\Main.asm");  // d: and z: alike: the first
+}
+
+TEST_F(WineDrives, FileValuesOnlyChangeWhenNative) {
+    const struct {
+        QString value;
+        QString windows;
+    } cases[] = {
+        {Tree() + "/my-pics/logo.bmp", UnderRoot("Z", "\\my-pics\\logo.bmp")},
+        {"Z:\\home\\u\\i\\tray.ico", "Z:\\home\\u\\i\\tray.ico"},
+        {"c:\\pics\\a b.bmp", "c:\\pics\\a b.bmp"},
+        {"icon.ico", "icon.ico"},
+        {"IDI_WINLOGO", "IDI_WINLOGO"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qx::WindowsFileValue(c.value), c.windows) << c.value.toStdString();
+}
+
+TEST(WinPathJoin, TheFolderDecidesTheSeparator) {
+    const struct {
+        const char* folder;
+        const char* name;
+        const char* joined;
+    } cases[] = {
+        {"/opt/q", "Project/Project.exe", "/opt/q/Project/Project.exe"},
+        {"/opt/q", "Project\\Project.exe", "/opt/q/Project/Project.exe"},
+        {"/opt/q/", "err_asm.log", "/opt/q/err_asm.log"},
+        {"C:\\Quarrix", "Project/", "C:\\Quarrix\\Project\\"},
+        {"D:", "x.asm", "D:\\x.asm"},
+        {"a\\b", "c", "a\\b\\c"},
+        {"", "x", "x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qx::JoinPath(c.folder, c.name), QString(c.joined)) << c.folder << " + " << c.name;
+}
+
 TEST(WinPathParts, SplitsAtEitherSeparator) {
     struct Case {
         const char* path;

@@ -17,6 +17,7 @@
 #include "project/BuildCommands.h"
 #include "settings/TfrmOptions.h"
 #include "support/AppFixture.h"
+#include "support/BuildWaits.h"
 #include "support/MasmStandIns.h"
 #include "support/QtPrinters.h"
 #include "workspace/TfrmCodeEdit.h"
@@ -42,31 +43,10 @@ protected:
         }
         AppFixture::TearDown();
     }
-    static bool WaitFor(const std::function<bool()>& done, int ms = 20000) {
-        QElapsedTimer t;
-        t.start();
-        while (!done()) {
-            if (t.elapsed() > ms)
-                return false;
-            Pump(20);
-        }
-        return true;
-    }
-    static bool WaitForBuild() { return WaitFor([] { return !frmMain->Timer->isActive(); }); }
     static void Press(const char* item) { frmMain->MenuItem(item)->trigger(); }
     QString Proj(const QString& name) const { return WorkPath("proj/" + name); }
-    static QStringList Calls(const QString& folder) {
-        QFile f(folder + "/calls.log");
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromLocal8Bit(f.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-    static QStringList Items(const QListWidget* list) {
-        QStringList lines;
-        for (int i = 0; i < list->count(); ++i)
-            lines.append(list->item(i)->text());
-        return lines;
-    }
+    static QStringList Calls(const QString& folder) { return ToolCalls(folder); }
+    static QStringList Items(const QListWidget* list) { return ListItems(list); }
     void NamedSource(const QString& name, const QStringList& lines = {}) {
         frmMain->SaveDialog1->SetFileName(Proj(name));
         if (!lines.isEmpty())
@@ -171,6 +151,7 @@ TEST_F(BuildCommandsTest, AssemblerErrorsFillErr1AndJumpToTheirLine) {
 TEST_F(BuildCommandsTest, LinkErrorsFillErr2AndKeepTheResourcePage) {
     NamedSource("demo.asm");
     frmCodeEdit->ResEdit->Lines().LoadLines({"1 24 manifest.xml"});
+    WriteFile(Proj("manifest.xml"), {"<assembly/>"});
     frmOptions->edLINK->setText("/SUBSYSTEM:WINDOWS %1.obj rsrc.obj missing.obj");
     frmCodeEdit->PageControl->setCurrentIndex(1);
     Press("nCompile");
@@ -201,7 +182,7 @@ TEST_F(BuildCommandsTest, ConsoleBuildWritesNoLogsAndStopsAfterTheScript) {
     NamedSource("demo.asm", {"x", ".err"});
     Press("nCompileDOS");
     ASSERT_TRUE(WaitForBuild());
-    EXPECT_EQ(ReadFile(AppPath("assemble.bat")).size(), 21);
+    EXPECT_EQ(ReadFile(AppPath("assemble.bat")).size(), 23);
     EXPECT_EQ(Items(frmCodeEdit->err1), QStringList{QStringLiteral("Сборка не удалась: exe-файл не создан")});
     EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), QStringLiteral("Ошибок: 1"));
     EXPECT_FALSE(QFile::exists(AppPath("err_asm.log")));
@@ -259,6 +240,8 @@ TEST_F(BuildCommandsTest, UnnamedBuildWorksInTheScratchFolderWithoutStaleResourc
 
 TEST_F(BuildCommandsTest, UnnamedBuildWithResourcesLinksThem) {
     frmCodeEdit->ResEdit->Lines().LoadLines({"1 24 manifest.xml"});
+    QDir().mkpath(AppPath("Project"));
+    WriteFile(AppPath("Project/manifest.xml"), {"<assembly/>"});
     Press("nCompile");
     ASSERT_TRUE(WaitForBuild());
     const QString scratch = AppPath("Project");
@@ -297,6 +280,48 @@ TEST_F(BuildCommandsTest, NamesThatBreakACommandLineBuildAsOne) {
     EXPECT_EQ(QDir(WorkPath("proj")).entryList(QDir::Files).size(), 7);  // 2 sources, 2 objects, 2 programs, calls.log
 }
 
+TEST_F(BuildCommandsTest, ASourceNamedWithABlankAndCyrillicLettersBuilds) {
+    QDir().mkpath(WorkPath("w"));
+    frmMain->SaveDialog1->SetFileName(WorkPath("w/тест 1.asm"));
+    Press("nCompile");
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_EQ(Info(WorkPath("w/тест 1.exe")).size(), 2560);
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(5), QStringLiteral("Размер: 2 560"));
+    EXPECT_EQ(Calls(WorkPath("w")),
+              QStringList({"ml|/c|/coff|тест 1.asm", "Link|/SUBSYSTEM:WINDOWS|тест 1.obj"}));
+    EXPECT_TRUE(Items(frmCodeEdit->err1).isEmpty());
+
+    // An assembler that is no program: the interpreter's reason is what err1 shows.
+    QFile ml(m_bin + "/ml.exe");
+    ASSERT_TRUE(ml.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ml.write("not a program\n");
+    ml.close();
+    Press("nCompile");
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_FALSE(QFile::exists(WorkPath("w/тест 1.exe")));
+    const QStringList err1 = Items(frmCodeEdit->err1);
+    ASSERT_EQ(err1.size(), 2) << err1.join('|').toStdString();
+    EXPECT_EQ(err1[0], QStringLiteral("Ошибки сценария сборки:"));
+    EXPECT_EQ(err1[1], QStringLiteral("Не является программой: ") + m_bin + "/ml.exe");
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), QStringLiteral("Ошибок: 1"));
+    EXPECT_FALSE(QFile::exists(AppPath("err_asm.log")));
+}
+
+TEST_F(BuildCommandsTest, AResourceFileThatIsNotThereStopsTheBuildInErr1) {
+    NamedSource("demo.asm");
+    frmCodeEdit->ResEdit->Lines().LoadLines(
+        {"#include \"\\masm32\\include\\resource.h\"", "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"Z:\\nowhere\\logo.bmp\""});
+    WriteFile(Proj("rsrc.obj"), {"an earlier build's"});
+    Press("nCompile");
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_EQ(Items(frmCodeEdit->err1),
+              QStringList({"test tool", "", "rsrc.rc (2): error RC2135 : file not found: Z:\\nowhere\\logo.bmp"}));
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), QStringLiteral("Ошибок: 2"));
+    // Nothing after rc ran: no program was linked with the resources of the earlier build.
+    EXPECT_EQ(Calls(WorkPath("proj")), QStringList{"rc|/v|rsrc.rc"});
+    EXPECT_FALSE(QFile::exists(Proj("demo.exe")));
+}
+
 TEST_F(BuildCommandsTest, SourceInsideTheDriveBuildsInPlace) {
     const QString folder = WorkPath("wine/drive_c/work");
     QDir().mkpath(folder);
@@ -317,7 +342,7 @@ TEST_F(BuildCommandsTest, SecondBuildWhileTheScriptRunsDoesNothing) {
     Press("nCompile");
     Press("nCompileDOS");
     EXPECT_NE(ReadFile(Proj("demo.asm")), QStringList{"changed"});  // not saved again
-    EXPECT_EQ(ReadFile(AppPath("assemble.bat")).size(), 20);
+    EXPECT_EQ(ReadFile(AppPath("assemble.bat")).size(), 22);
     WriteFile(Proj("go"), {});
     ASSERT_TRUE(WaitForBuild());
     EXPECT_EQ(Calls(WorkPath("proj")).size(), 1);
@@ -369,7 +394,8 @@ TEST_F(BuildCommandsTest, RunAndTerminate) {
 TEST_F(BuildCommandsTest, RunWithoutAnExecutableSaysWhichFileIsMissing) {
     Press("nRun");
     ASSERT_EQ(Boxes().size(), 1);
-    EXPECT_EQ(Boxes()[0].text, "Файл не найден:\n" + AppPath("") + "\\Project\\Project.exe");
+    // The program folder is native here, and so is every separator of the path shown.
+    EXPECT_EQ(Boxes()[0].text, "Файл не найден:\n" + AppPath("Project/Project.exe"));
     EXPECT_EQ(Boxes()[0].icon, MsgIcon::Error);
     EXPECT_FALSE(frmMain->nTerminatePr->isEnabled());
 }

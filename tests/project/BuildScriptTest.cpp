@@ -43,22 +43,24 @@ TEST(BuildScriptLines, HiddenModeWithTheDefaultSettings) {
     const QStringList expected = {
         "@echo off",
         "if not exist rsrc.rc goto over1",
-        "\"c:\\masm32\\bin\\rc\" /v rsrc.rc",
-        "\"c:\\masm32\\bin\\cvtres\" /machine:ix86 rsrc.res",
+        "\"c:\\masm32\\bin\\rc\" /v rsrc.rc > C:\\Quarrix\\err_asm.log",
+        "if errorlevel 1 goto TheEnd",
+        "\"c:\\masm32\\bin\\cvtres\" /machine:ix86 rsrc.res >> C:\\Quarrix\\err_asm.log",
+        "if errorlevel 1 goto TheEnd",
         ":over1",
-        "if exist %1.obj del %1.obj",
-        "if exist %1.exe del %1.exe",
-        "\"c:\\masm32\\bin\\ml\" /c /coff %1.asm > C:\\Quarrix\\err_asm.log",
+        "if exist \"%~1.obj\" del \"%~1.obj\"",
+        "if exist \"%~1.exe\" del \"%~1.exe\"",
+        "\"c:\\masm32\\bin\\ml\" /c /coff \"%~1.asm\" > C:\\Quarrix\\err_asm.log",
         "if errorlevel 1 goto TheEnd",
         "if not exist rsrc.obj goto nores",
-        "\"c:\\masm32\\bin\\Link\" /SUBSYSTEM:WINDOWS %1.obj rsrc.obj >> C:\\Quarrix\\err_rc.log",
+        "\"c:\\masm32\\bin\\Link\" /SUBSYSTEM:WINDOWS \"%~1.obj\" rsrc.obj >> C:\\Quarrix\\err_rc.log",
         "if errorlevel 1 goto TheEnd",
-        "dir %1.*",
+        "dir \"%~1.*\"",
         "goto TheEnd",
         ":nores",
-        "\"c:\\masm32\\bin\\Link\" /SUBSYSTEM:WINDOWS %1.obj",
+        "\"c:\\masm32\\bin\\Link\" /SUBSYSTEM:WINDOWS \"%~1.obj\"",
         "if errorlevel 1 goto TheEnd",
-        "dir %1",
+        "dir \"%~1\"",
         "goto TheEnd",
         ":TheEnd"};
     EXPECT_EQ(AssembleBatLines(Defaults(), appDir, BuildHidden), expected);
@@ -66,10 +68,12 @@ TEST(BuildScriptLines, HiddenModeWithTheDefaultSettings) {
 
 TEST(BuildScriptLines, ConsoleModeHasNoLogsAndEndsWithPause) {
     const QStringList lines = AssembleBatLines(Defaults(), "C:\\Quarrix", BuildConsole);
-    ASSERT_EQ(lines.size(), 21);
-    EXPECT_EQ(lines[7], "\"c:\\masm32\\bin\\ml\" /c /coff %1.asm");
-    EXPECT_EQ(lines[10], "\"c:\\masm32\\bin\\Link\" /SUBSYSTEM:WINDOWS %1.obj rsrc.obj");
-    EXPECT_EQ(lines[20], "Pause");
+    ASSERT_EQ(lines.size(), 23);
+    EXPECT_EQ(lines[2], "\"c:\\masm32\\bin\\rc\" /v rsrc.rc");
+    EXPECT_EQ(lines[4], "\"c:\\masm32\\bin\\cvtres\" /machine:ix86 rsrc.res");
+    EXPECT_EQ(lines[9], "\"c:\\masm32\\bin\\ml\" /c /coff \"%~1.asm\"");
+    EXPECT_EQ(lines[12], "\"c:\\masm32\\bin\\Link\" /SUBSYSTEM:WINDOWS \"%~1.obj\" rsrc.obj");
+    EXPECT_EQ(lines[22], "Pause");
     for (const QString& line : lines)
         EXPECT_FALSE(line.contains(".log")) << line.toStdString();
 }
@@ -79,33 +83,56 @@ TEST(BuildScriptLines, LinkSwitchesLessTheirLastWord) {
         const char* linkOpt;
         const char* line16;
     } cases[] = {
-        {"/SUBSYSTEM:WINDOWS %1.obj rsrc.obj", "\"B\\Link\" /SUBSYSTEM:WINDOWS %1.obj"},
+        {"/SUBSYSTEM:WINDOWS %1.obj rsrc.obj", "\"B\\Link\" /SUBSYSTEM:WINDOWS \"%~1.obj\""},
         {"/SUBSYSTEM:WINDOWS", "\"B\\Link\" "},  // no blank: no switches at all
-        {"/a %1.obj ", "\"B\\Link\" /a %1.obj"},   // a final blank is the one cut
+        {"/a %1.obj ", "\"B\\Link\" /a \"%~1.obj\""},   // a final blank is the one cut
         {"", "\"B\\Link\" "},
     };
     for (const auto& c : cases) {
         BuildToolSettings t = Defaults();
         t.bin = "B";
         t.linkOpt = c.linkOpt;
-        EXPECT_EQ(AssembleBatLines(t, "D", BuildHidden)[15], QString(c.line16)) << c.linkOpt;
-        EXPECT_EQ(AssembleBatLines(t, "D", BuildConsole)[15], QString(c.line16)) << c.linkOpt;
+        EXPECT_EQ(AssembleBatLines(t, "D", BuildHidden)[17], QString(c.line16)) << c.linkOpt;
+        EXPECT_EQ(AssembleBatLines(t, "D", BuildConsole)[17], QString(c.line16)) << c.linkOpt;
     }
 }
 
 TEST(BuildScriptLines, FolderThatBreaksACommandLineGetsItsLogPathsQuoted) {
     for (const char* appDir : {"C:\\My Tools\\Quarrix", "C:\\R&D", "C:\\a(1)", "C:\\x;y", "C:\\a=b", "C:\\a,b", "C:\\a^b"}) {
         const QStringList lines = AssembleBatLines(Defaults(), appDir, BuildHidden);
-        EXPECT_EQ(lines[7], "\"c:\\masm32\\bin\\ml\" /c /coff %1.asm > \"" + QString(appDir) + "\\err_asm.log\"");
-        EXPECT_EQ(lines[10], "\"c:\\masm32\\bin\\Link\" /SUBSYSTEM:WINDOWS %1.obj rsrc.obj >> \"" + QString(appDir) +
-                                 "\\err_rc.log\"");
+        EXPECT_EQ(lines[2], "\"c:\\masm32\\bin\\rc\" /v rsrc.rc > \"" + QString(appDir) + "\\err_asm.log\"");
+        EXPECT_EQ(lines[9], "\"c:\\masm32\\bin\\ml\" /c /coff \"%~1.asm\" > \"" + QString(appDir) + "\\err_asm.log\"");
+        EXPECT_EQ(lines[12], "\"c:\\masm32\\bin\\Link\" /SUBSYSTEM:WINDOWS \"%~1.obj\" rsrc.obj >> \"" +
+                                 QString(appDir) + "\\err_rc.log\"");
     }
+}
+
+TEST(BuildScriptLines, SourceNamesInTheSwitchesStayOneWord) {
+    const struct {
+        const char* switches;
+        const char* quoted;
+    } cases[] = {
+        {"/c /coff %1.asm", "/c /coff \"%~1.asm\""},
+        {"/Fo%1.obj /c", "\"/Fo%~1.obj\" /c"},
+        {"\"%1.asm\" /c", "\"%~1.asm\" /c"},  // quoted by the user: the quotes stay
+        {"/a \"b c\"  %1\t/z", "/a \"b c\"  \"%~1\"\t/z"},
+        {"/c /coff x.asm", "/c /coff x.asm"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuoteSourceNames(c.switches), QString(c.quoted)) << c.switches;
+}
+
+TEST(BuildScriptLines, NativeProgramFolderGivesNativeLogPaths) {
+    const QStringList lines = AssembleBatLines(Defaults(), "/opt/quarrix", BuildHidden);
+    EXPECT_TRUE(lines[2].endsWith(" > /opt/quarrix/err_asm.log")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[12].endsWith(" >> /opt/quarrix/err_rc.log")) << lines[12].toStdString();
 }
 
 TEST(BuildScriptLines, SwitchesPassUnchanged) {
     BuildToolSettings t = Defaults();
     t.mlOpt = "/c & del x | %PATH% \"q\"";
-    EXPECT_EQ(AssembleBatLines(t, "D", BuildConsole)[7], "\"c:\\masm32\\bin\\ml\" /c & del x | %PATH% \"q\"");
+    EXPECT_EQ(AssembleBatLines(t, "D", BuildConsole)[9], "\"c:\\masm32\\bin\\ml\" /c & del x | %PATH% \"q\"");
 }
 
 TEST(BuildScriptParameter, QuotedOnlyWhenNeeded) {
@@ -131,8 +158,8 @@ TEST(BuildScriptSize, DefaultScriptSizes) {
     const QString appDir = "/tmp/quarrix-app";
     const QByteArray hidden = EncodeCp1251(AssembleBatLines(Defaults(), appDir, BuildHidden).join("\r\n") + "\r\n");
     const QByteArray console = EncodeCp1251(AssembleBatLines(Defaults(), appDir, BuildConsole).join("\r\n") + "\r\n");
-    EXPECT_EQ(hidden.size(), 539 + 2 * appDir.size());
-    EXPECT_EQ(console.size(), 516);
+    EXPECT_EQ(hidden.size(), 655 + 4 * appDir.size());
+    EXPECT_EQ(console.size(), 601);
 }
 
 TEST_F(BuildScriptTest, ToolCheckStopsAtTheFirstMissingPieceAndWritesNothing) {

@@ -71,7 +71,7 @@ TEST_F(BuildStepsTest, NamedBuildInOrder) {
     EXPECT_EQ(m_host.steps, QStringList({"regenerate", "script 1", "save", "run demo " + Path("src") + " 1", "watch"}));
     EXPECT_FALSE(QFile::exists(Path("src/demo.exe")));
     EXPECT_EQ(m_host.job.exePath, Path("src/demo.exe"));
-    EXPECT_EQ(m_host.job.asmLog, m_dir.path() + "\\err_asm.log");
+    EXPECT_EQ(m_host.job.asmLog, m_dir.path() + "/err_asm.log");
 }
 
 TEST_F(BuildStepsTest, MissingToolsKeepTheLastProgram) {

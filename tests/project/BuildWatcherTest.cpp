@@ -29,6 +29,9 @@ TEST(BuildNames, BaseNameFolderAndExecutable) {
         EXPECT_EQ(ExecutablePath(c.source, "D:\\Q"), QString(c.exe)) << c.source;
     }
     EXPECT_EQ(BuildFolder("", "D:\\Q"), "D:\\Q\\Project\\");
+    // A native program folder gives native paths throughout.
+    EXPECT_EQ(BuildFolder("", "/opt/q"), "/opt/q/Project/");
+    EXPECT_EQ(ExecutablePath("", "/opt/q"), "/opt/q/Project/Project.exe");
     EXPECT_EQ(BuildFolder("C:\\work\\demo.asm", "D:\\Q"), "C:\\work\\");
 }
 

@@ -492,7 +492,9 @@ TEST_F(ProjectCommandsTest, ImagesTakeTheirPicturesFromBesideTheSource) {
     ASSERT_TRUE(placeholder && fromFile && missing);
     EXPECT_FALSE(placeholder->pixmap().isNull());
     EXPECT_EQ(fromFile->size(), QSize(12, 7));
-    EXPECT_TRUE(missing->pixmap().isNull());
+    // A picture file that is not there shows the placeholder, in the image's own bounds.
+    EXPECT_EQ(missing->pixmap().toImage(), frmMain->ImageList1.value(2).toImage());
+    EXPECT_EQ(missing->size(), QSize(85, 24));
     EXPECT_EQ(NextImageID, 8194);
     EXPECT_EQ(ProjectIni->ReadString("image2", "Image", ""), QStringLiteral("pic.bmp"));
 }

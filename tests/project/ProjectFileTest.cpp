@@ -176,6 +176,23 @@ TEST(ProjectFileWriter, SkipsMissingNumbersAndControlsOfAnotherKindAndOrdersTheK
     EXPECT_EQ(m.ReadString("shape1", "ShapeType", ""), QStringLiteral("Rectangle"));
 }
 
+TEST(ProjectFileWriter, AComboBoxKeepsItsDropDownHeight) {
+    DesignState d;
+    d.counters[int(ControlKind::ComboBox)] = 2;
+    for (const char* name : {"combobox1", "combobox2"}) {
+        DesignedControlState c;
+        c.kind = ControlKind::ComboBox;
+        c.name = name;
+        c.height = 21;  // the field shown on the design surface
+        c.width = 145;
+        d.controls.append(c);
+    }
+    const ProjectFileModel m = BuildProjectFile(d, StoreFile({"[combobox1]", "Height=120"}).Snapshot());
+    EXPECT_EQ(m.ReadString("combobox1", "Height", ""), QStringLiteral("120"));
+    EXPECT_EQ(m.ReadString("combobox2", "Height", ""), QStringLiteral("64"));  // the sheet's own default
+    EXPECT_EQ(m.ReadString("combobox1", "Width", ""), QStringLiteral("145"));
+}
+
 // ---------------------------------------------------------------- reader
 
 ProjectFileModel File(const QStringList& lines) { return ProjectFileModel::Parse(Crlf(lines)); }
@@ -202,6 +219,25 @@ TEST(ProjectFileReader, ReCreatesPresentSectionsUpToTheCountersAndRaisesTheIDs) 
     EXPECT_EQ(d.counters[int(ControlKind::Button)], 3);
     EXPECT_EQ(d.nextControlID, 7);
     EXPECT_EQ(d.nextImageID, 0);
+}
+
+TEST(ProjectFileReader, AComboBoxGivesItsDropDownHeightToTheStore) {
+    const LoadedDesign d = ReadProjectDesign(File({"[main]", "filename=a.asm", "combobox_h=3", "equ=3", "version=1.2",
+                                                   "[combobox1]", "ID=1", "Height=120", "Width=145", "[combobox2]",
+                                                   "ID=2", "[combobox3]", "ID=3", "Height=21"}));
+    ASSERT_EQ(d.controls.size(), 3);
+    const auto height = [](const LoadedControl& c) {
+        for (const auto& [key, value] : c.store)
+            if (key == "Height")
+                return value;
+        return QStringLiteral("<none>");
+    };
+    EXPECT_EQ(height(d.controls[0]), QStringLiteral("120"));
+    EXPECT_EQ(height(d.controls[1]), QStringLiteral("24"));  // the read default
+    // The field's own height, as earlier versions wrote it, opens no list: the sheet's default.
+    EXPECT_EQ(height(d.controls[2]), QStringLiteral("64"));
+    EXPECT_EQ(d.controls[0].height, TComboBox::ShownHeight);  // the surface shows the field
+    EXPECT_EQ(d.controls[0].width, 145);
 }
 
 TEST(ProjectFileReader, TheTrayIconTakesTheNextIDAfterEveryLoadedControl) {

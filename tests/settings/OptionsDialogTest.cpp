@@ -595,6 +595,11 @@ TEST_F(OptionsTest, MissingMasmFolderAsksForIt) {
     frmMasm->btnBrowseClick();
     EXPECT_EQ(frmMasm->Edit->text(), "/opt/masm32");
     EXPECT_EQ(m_browsed.last(), "Укажите путь к папке с MASM32|D:\\masm32\\");
+    // A native folder, as the folder browser gives it, keeps its own separator.
+    frmMasm->Edit->setText("/opt/masm32/");
+    frmMasm->btnOKClick();
+    EXPECT_EQ(frmOptions->edBin->text(), "/opt/masm32/bin");
+    EXPECT_EQ(frmOptions->edHelp->text(), "/opt/masm32/help");
 }
 
 TEST_F(OptionsTest, PresentMasmFolderIsNotAskedForAndIgnoreConfirms) {

@@ -1,11 +1,17 @@
 #pragma once
 // Stand-ins for the MASM32 tools in a test's wine prefix (drive_c/masm32/bin): small sh
 // scripts that keep the real tools' file contracts. Each appends "tool|arg1|arg2..." to
-// calls.log in its working folder; rc writes rsrc.res, cvtres rsrc.obj; ml prints a
-// banner and "NAME(k) : error A2052: forced error" for every input line ".err" (then exits
-// 1 without an object), and refuses a working folder outside drive_c as the real one
-// fails to find its drive-relative includes; Link writes the executable of its first
-// object, a 2560-byte script that runs until it is ended, or fails on a missing object.
+// calls.log in its working folder. rc prints a banner and opens every file that a
+// resource line of rsrc.rc names (a drive path through the wine prefix's dosdevices links,
+// drive_c for C: and "/" for Z:, as wine resolves them; another name in the working
+// folder): the first it cannot open ends it with "rsrc.rc (k): error RC2135 : file not
+// found: NAME", else it writes rsrc.res. cvtres writes rsrc.obj. ml prints a banner and
+// "NAME(k) : error A2052: forced error" for every input line ".err" and "NAME(k) : error
+// A2006: undefined symbol : VALUE" for a "LoadIcon,NULL," whose value is no "IDI_" name
+// (then exits 1 without an object), and refuses a working folder outside drive_c as the
+// real one fails to find its drive-relative includes; Link writes the executable of its
+// first object, a 2560-byte script that runs until it is ended, or fails on a missing
+// object.
 #include <QString>
 
 namespace qx::test {

@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, HelpOnTheWordOpensTheHelpFile) {
     EXPECT_EQ(OpenedPaths(), QStringList{WorkPath("help/Win32.HLP")});
     frmMain->nOpcodesClick(frmMain);
     ASSERT_EQ(Boxes().size(), 1);
-    EXPECT_EQ(Boxes()[0].text, QStringLiteral("Отсутствует файл справки ") + WorkPath("help") + "\\OPCODES.hlp");
+    EXPECT_EQ(Boxes()[0].text, QStringLiteral("Отсутствует файл справки ") + WorkPath("help") + "/OPCODES.hlp");
     EXPECT_EQ(Boxes()[0].caption, QStringLiteral("Файл не найден"));
 }
 

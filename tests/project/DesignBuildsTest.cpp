@@ -1,0 +1,329 @@
+// Designs made as a user makes them, with pictures, icons and a cursor picked from folders
+// outside the project through the value dialogs, then regenerated, saved, reopened and
+// built with the stand-in MASM32 tools: what reaches the sheet, the store, the source and
+// rsrc.rc, and that the tools can open every file they name.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/MainUnit.h"
+#include "designer/DesignedControls.h"
+#include "designer/TfrmCursor.h"
+#include "designer/TfrmFormEdit.h"
+#include "designer/TfrmIcon.h"
+#include "designer/TfrmLoadImage.h"
+#include "designer/TfrmObjInsp.h"
+#include "platform/FileDialog.h"
+#include "platform/Process.h"
+#include "project/BuildCommands.h"
+#include "platform/ValueListEditor.h"
+#include "platform/WinPath.h"
+#include "settings/TfrmOptions.h"
+#include "support/BuildWaits.h"
+#include "support/DesignFixture.h"
+#include "support/IconFiles.h"
+#include "support/MasmStandIns.h"
+#include "support/QtPrinters.h"
+#include "workspace/TfrmCodeEdit.h"
+#include "workspace/TfrmMain.h"
+
+namespace qx::test {
+namespace {
+
+class DesignBuildsTest : public DesignFixture {
+protected:
+    void SetUp() override {
+        DesignFixture::SetUp();
+        InstallMasmStandIns(WorkPath("wine/drive_c/masm32/bin"));
+        frmOptions->chRunComp->setChecked(false);
+        MessageBoxHook::Clear();
+    }
+    void TearDown() override {
+        // No program a build started outlives the test.
+        if (frmMain && frmMain->BuildRun)
+            for (auto& p : frmMain->BuildRun->programs)
+                TerminateProgram(p.info.hProcess);
+        DesignFixture::TearDown();
+    }
+
+    // A file at a native path of the test's folder; gives the path.
+    QString Put(const QString& relative, const QByteArray& bytes) const {
+        const QString path = WorkPath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    static QByteArray Bitmap() { return iconfile::Picture(32, 32, qRgb(200, 10, 10), "BMP"); }
+    static QByteArray Icon() { return iconfile::Ico({iconfile::Png(32, iconfile::kBlue)}); }
+    static QByteArray CursorFile() { return iconfile::Cursor({iconfile::Png(32, iconfile::kGreen)}); }
+
+    static void F8() { Menu("nMASM"); }
+    static void F9() { Menu("nCompile"); }
+    static QStringList Source() { return Main().ToStringList(); }
+    static QStringList Resources() { return frmCodeEdit->ResEdit->Lines().ToStringList(); }
+    static QString Store(const QString& section, const QString& key) {
+        return ProjectIni->ReadString(section, key, "<none>");
+    }
+    // The sheet of a designed control, or of the designed window.
+    static void ShowSheet(const QString& name) {
+        if (name == "Form") {
+            frmFormEdit->FormClick(frmMain);
+            return;
+        }
+        SelectInList(name);
+        frmObjInspector->ListBoxClick();
+    }
+    static int RowOf(const QString& key) {
+        for (int r = 0; r < Sheet()->RowCount(); ++r)
+            if (Sheet()->Key(r) == key)
+                return r;
+        ADD_FAILURE() << "no row " << key.toStdString();
+        return -1;
+    }
+    // The row's "..." button, as the user clicks it: its value dialog opens preset.
+    static void Ellipsis(const QString& key) {
+        Sheet()->SetRow(RowOf(key));
+        QAbstractButton* button = Sheet()->EllipsisButton();
+        ASSERT_NE(button, nullptr) << key.toStdString();
+        Click(button);
+    }
+    // A file picked with the value dialog's own "..." button and confirmed with OK.
+    static void PickInIconDialog(StandardOrFileDialog* dialog, const QString& file) {
+        FileDialog::QueueAnswer({true, file});
+        Click(dialog->Button1);
+        Click(dialog->btnOK);
+    }
+    static void PickPicture(const QString& file) {
+        FileDialog::QueueAnswer({true, file});
+        Click(frmLoadImage->btnPic);
+        Click(frmLoadImage->btnOK);
+    }
+    QString Proj(const QString& name) const { return WorkPath("proj/" + name); }
+    void SaveProjectAs(const QString& source, const QString& project) {
+        QDir().mkpath(QFileInfo(project).absolutePath());
+        FileDialog::QueueAnswer({true, source});
+        FileDialog::QueueAnswer({true, project});
+        Menu("nSaveProjectAs");
+    }
+    // The program closed and started again, and the project opened with its dialog.
+    void Reopen(const QString& project) {
+        Shutdown();
+        MessageBoxHook::Clear();
+        Start();
+        frmOptions->chRunComp->setChecked(false);  // the settings are read again
+        MessageBoxHook::Clear();
+        FileDialog::QueueAnswer({true, project});
+        Menu("nOpenProject");
+    }
+    static int At(const QString& line) { return int(Source().indexOf(line)); }
+};
+
+TEST_F(DesignBuildsTest, APictureFromAnotherFolderEntersTheDesignAsAWindowsPathAndBuilds) {
+    const QString logo = Put("home/u/my-pics/logo.bmp", Bitmap());
+    const QString windows = WindowsPath(logo);
+    ASSERT_TRUE(windows.startsWith("Z:\\")) << windows.toStdString();
+    ASSERT_TRUE(windows.endsWith("\\home\\u\\my-pics\\logo.bmp")) << windows.toStdString();
+    Menu("nCrImage");
+    ShowSheet("image1");
+    Ellipsis("Image");
+    PickPicture(logo);
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_EQ(Sheet()->Value(RowOf("Image")), windows);
+    EXPECT_EQ(Store("image1", "Image"), windows);
+    EXPECT_EQ(Store("image1", "Type"), "SS_BITMAP");
+    // The designed image shows the picture, found through its Windows path.
+    EXPECT_EQ(static_cast<TImage*>(frmFormEdit->FindDesignedControl("image1"))->pixmap().size(), QSize(32, 32));
+
+    F8();
+    ASSERT_EQ(Resources().size(), 1);
+    EXPECT_EQ(Resources()[0], "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"" + windows + "\"");
+
+    QDir().mkpath(WorkPath("proj"));
+    frmMain->SaveDialog1->SetFileName(Proj("demo.asm"));
+    F9();
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_EQ(ToolCalls(WorkPath("proj")).value(0), "rc|/v|rsrc.rc");  // rc opened the picture
+    EXPECT_TRUE(QFile::exists(Proj("demo.exe"))) << ListItems(frmCodeEdit->err1).join('|').toStdString();
+
+    // The picture gone, the build says which file rc could not open.
+    QFile::remove(logo);
+    QFile::remove(Proj("demo.exe"));
+    F9();
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_FALSE(QFile::exists(Proj("demo.exe")));
+    EXPECT_EQ(ListItems(frmCodeEdit->err1).value(2), "rsrc.rc (1): error RC2135 : file not found: " + windows);
+}
+
+TEST_F(DesignBuildsTest, WindowIconAndCursorFromFilesSurviveASaveAndAReopen) {
+    const QString icon = Put("home/u/i/app.ico", Icon());
+    const QString cursor = Put("home/u/i/hand.cur", CursorFile());
+    ShowSheet("Form");
+    Ellipsis("Icon");
+    PickInIconDialog(frmIcon, icon);
+    Ellipsis("Cursor");
+    PickInIconDialog(frmCursor, cursor);
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_EQ(Sheet()->Value(10), WindowsPath(icon));
+    EXPECT_EQ(Sheet()->Value(5), WindowsPath(cursor));
+    F8();
+    const QStringList resources = {"8191 CURSOR MOVEABLE PURE LOADONCALL \"" + WindowsPath(cursor) + "\"",
+                                   "8190 ICON MOVEABLE PURE LOADONCALL \"" + WindowsPath(icon) + "\""};
+    EXPECT_EQ(Resources(), resources);
+    EXPECT_GE(At("\tinvoke\tLoadIcon,hInst,8190"), 0);
+    EXPECT_GE(At("\tinvoke\tLoadCursor,hInst,8191"), 0);
+    SaveProjectAs(Proj("demo.asm"), Proj("demo.qxb"));
+    const QStringList source = Source();
+
+    Reopen(Proj("demo.qxb"));
+    EXPECT_TRUE(Boxes().isEmpty());
+    EXPECT_EQ(Sheet()->Value(0), "Form");
+    EXPECT_EQ(Sheet()->Value(10), WindowsPath(icon));
+    EXPECT_EQ(Sheet()->Value(5), WindowsPath(cursor));
+    F8();
+    EXPECT_EQ(Resources(), resources);
+    EXPECT_EQ(Source(), source);
+    F9();
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_TRUE(QFile::exists(Proj("demo.exe"))) << ListItems(frmCodeEdit->err1).join('|').toStdString();
+}
+
+TEST_F(DesignBuildsTest, ATrayIconFromAFileIsLoadedFromTheResources) {
+    const QString tray = Put("home/u/i/tray.ico", Icon());
+    Menu("nCrTrayIcon");
+    ShowSheet("trayicon");
+    Ellipsis("Icon");
+    PickInIconDialog(frmIcon, tray);
+    EXPECT_EQ(Sheet()->Value(3), WindowsPath(tray));
+    F8();
+    const QString line = "8189 ICON MOVEABLE PURE LOADONCALL \"" + WindowsPath(tray) + "\"";
+    EXPECT_EQ(Resources(), QStringList{line});
+    EXPECT_GE(At("\t\t\tinvoke\tLoadIcon,hInstance,8189"), 0);
+    EXPECT_EQ(At("\t\t\tinvoke\tLoadIcon,NULL," + WindowsPath(tray)), -1);
+    const QStringList once = Source();
+    F8();
+    EXPECT_EQ(Source(), once);
+    EXPECT_EQ(Resources(), QStringList{line});
+    // The stand-in assembler refuses a file where a stock icon's name belongs: this builds.
+    QDir().mkpath(WorkPath("proj"));
+    frmMain->SaveDialog1->SetFileName(Proj("tray.asm"));
+    F9();
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_TRUE(QFile::exists(Proj("tray.exe"))) << ListItems(frmCodeEdit->err1).join('|').toStdString();
+
+    // Back to a stock icon, picked in the list of the same dialog.
+    ShowSheet("trayicon");
+    Ellipsis("Icon");
+    frmIcon->show();
+    QListWidget* list = frmIcon->ListBox;
+    const QRect entry = list->visualItemRect(list->item(5));
+    ASSERT_EQ(list->item(5)->text(), "IDI_WINLOGO");
+    const QPointF at = QRectF(entry).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list->viewport(), &release);
+    Click(frmIcon->btnOK);
+    EXPECT_EQ(Sheet()->Value(3), "IDI_WINLOGO");
+    F8();
+    EXPECT_TRUE(Resources().isEmpty());
+    EXPECT_GE(At("\t\t\tinvoke\tLoadIcon,NULL,IDI_WINLOGO"), 0);
+    EXPECT_EQ(At("\t\t\tinvoke\tLoadIcon,hInstance,8189"), -1);
+}
+
+TEST_F(DesignBuildsTest, AComboBoxKeepsItsDropDownHeightThroughASaveAndAReopen) {
+    Menu("nCrComboBox");
+    ShowSheet("combobox1");
+    Sheet()->SetValue(RowOf("Height"), "120");
+    frmMain->nApplyPropClick(frmMain);
+    F8();
+    auto creation = [] {
+        for (const QString& l : Source())
+            if (l.startsWith("invoke CreateWindowEx,") && l.contains("ADDR Textcombobox1"))
+                return l;
+        return QString();
+    };
+    const QString call = creation();
+    ASSERT_TRUE(call.contains(",120,hWnd,combobox1ID,")) << call.toStdString();
+    SaveProjectAs(Proj("combo.asm"), Proj("combo.qxb"));
+
+    Reopen(Proj("combo.qxb"));
+    F8();
+    EXPECT_EQ(creation(), call);
+    EXPECT_EQ(frmFormEdit->FindDesignedControl("combobox1")->height(), TComboBox::ShownHeight);
+    ShowSheet("combobox1");
+    EXPECT_EQ(Sheet()->Value(RowOf("Height")), "120");
+}
+
+TEST_F(DesignBuildsTest, AProjectWhosePictureIsGoneStillLoads) {
+    const QString logo = Put("home/u/my-pics/logo.bmp", Bitmap());
+    Menu("nCrImage");
+    ShowSheet("image1");
+    Ellipsis("Image");
+    PickPicture(logo);
+    Sheet()->SetValue(RowOf("Width"), "40");
+    Sheet()->SetValue(RowOf("Height"), "30");
+    frmMain->nApplyPropClick(frmMain);
+    F8();
+    SaveProjectAs(Proj("pic.asm"), Proj("pic.qxb"));
+    const QStringList source = Source();
+    const QStringList resources = Resources();
+    QFile::remove(logo);
+
+    Reopen(Proj("pic.qxb"));
+    EXPECT_TRUE(Boxes().isEmpty());
+    auto* image = static_cast<TImage*>(frmFormEdit->FindDesignedControl("image1"));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->pixmap().toImage(), frmMain->ImageList1.value(2).toImage());  // the placeholder
+    EXPECT_EQ(image->size(), QSize(40, 30));
+    F8();
+    EXPECT_EQ(Source(), source);
+    EXPECT_EQ(Resources(), resources);  // the path stays; the build tells that it is missing
+}
+
+TEST_F(DesignBuildsTest, AFileOnADriveWineDoesNotMapIsRefused) {
+    // z: leads elsewhere and no drive maps "/": the test's folder is out of wine's reach.
+    QDir().mkpath(WorkPath("wine/dosdevices"));
+    QDir().mkpath(WorkPath("elsewhere"));
+    ASSERT_TRUE(QFile::link(WorkPath("elsewhere"), WorkPath("wine/dosdevices/z:")));
+    const QString logo = Put("home/u/my-pics/logo.bmp", Bitmap());
+    const QString icon = Put("home/u/i/app.ico", Icon());
+    ASSERT_TRUE(WindowsPath(logo).isEmpty());
+
+    Menu("nCrImage");
+    ShowSheet("image1");
+    const QString before = Sheet()->Value(RowOf("Image"));
+    Ellipsis("Image");
+    frmLoadImage->edPic->clear();
+    PickPicture(logo);
+    ASSERT_GE(Boxes().size(), 1);
+    EXPECT_EQ(Boxes()[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(Boxes()[0].text.contains(logo)) << Boxes()[0].text.toStdString();
+    EXPECT_TRUE(frmLoadImage->edPic->text().isEmpty());
+    EXPECT_EQ(Sheet()->Value(RowOf("Image")), before);
+    EXPECT_NE(Store("image1", "Image"), logo);
+
+    MessageBoxHook::Clear();
+    ShowSheet("Form");
+    const QString iconBefore = Sheet()->Value(10);
+    Ellipsis("Icon");
+    PickInIconDialog(frmIcon, icon);
+    ASSERT_GE(Boxes().size(), 1);
+    EXPECT_TRUE(Boxes()[0].text.contains(icon)) << Boxes()[0].text.toStdString();
+    EXPECT_EQ(Sheet()->Value(10), iconBefore);
+    // A native path typed into the file box is refused the same way.
+    MessageBoxHook::Clear();
+    Ellipsis("Icon");
+    frmIcon->RadioButton2->setChecked(true);
+    frmIcon->Edit->setText(icon);
+    Click(frmIcon->btnOK);
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_TRUE(Boxes()[0].text.contains(icon));
+    EXPECT_EQ(Sheet()->Value(10), iconBefore);
+}
+
+}  // namespace
+}  // namespace qx::test
