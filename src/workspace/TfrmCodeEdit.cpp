@@ -671,8 +671,9 @@ void SelectEditorLine(SynEdit* editor, int line) {
     const int y = std::clamp(line, 1, count);
     const int end = (y <= editor->LineCount() ? int(editor->Lines().Strings(y - 1).size()) : 0) + 1;
     if (outside)
-        editor->SetCaretXY(end, y);
-    editor->SetSelection(1, y, end, y);
+        editor->SetSelection(1, y, end, y);  // the caret at the line's end scrolls it into view
+    else
+        editor->SetBlock(1, y, end, y);  // caret and view stay
 }
 
 namespace {

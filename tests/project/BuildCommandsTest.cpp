@@ -164,7 +164,7 @@ TEST_F(BuildCommandsTest, AssemblerErrorsFillErr1AndJumpToTheirLine) {
     EXPECT_FALSE(QFile::exists(Proj("demo.exe")));
     frmCodeEdit->err1->setCurrentRow(3);
     frmCodeEdit->err1DblClick();
-    EXPECT_EQ(frmCodeEdit->MainEdit->CaretY(), 3);
+    EXPECT_EQ(frmCodeEdit->MainEdit->BlockBegin().y(), 3);
     EXPECT_EQ(frmCodeEdit->MainEdit->SelText(), ".err");
 }
 
