@@ -170,6 +170,7 @@ void TfrmMain::nsNewCodeClick(QObject*) {
     frmCodeEdit->SyncCodeEditCaption(Caption());
     SaveDialog1->SetFileName(QString());
     SaveDialog2->SetFileName(QString());
+    frmCodeEdit->WriteCaretPanels(frmCodeEdit->MainEdit);  // not new.rc's, loaded last
     frmCodeEdit->StatusBar->SetText(4, QString());
     frmCodeEdit->StatusBar->SetText(6, QString());
     SetDesignBaseline();
@@ -193,8 +194,10 @@ void TfrmMain::nOpenProjectClick(QObject* sender) {
             return;
         }
         m_openedProject = path;
-        if (frmOptions->chOpenGroup->isChecked())
+        if (frmOptions->chOpenGroup->isChecked()) {
             nOpenPrFilesClick(this);
+            frmCodeEdit->WriteCaretPanels(frmCodeEdit->MainEdit);  // the group's pages reported theirs
+        }
     };
     if (!OpenPrjDlg->FileName().isEmpty() && sender == this) {
         open(OpenPrjDlg->FileName(), m_openedProject);

@@ -504,6 +504,18 @@ void TfrmCodeEdit::LoadSourceWithResources(const QString& path) {
     const QStringList resources = FileExists(rc) ? ReadTextFileLines(rc) : QStringList();
     MainEdit->Lines().LoadLines(source);
     ResEdit->Lines().LoadLines(resources);
+    WriteCaretPanels(MainEdit);
+    ForgetBuildResult();
+}
+
+void TfrmCodeEdit::ForgetBuildResult() {
+    for (QListWidget* list : {err1, err2}) {
+        list->clear();
+        list->setFixedHeight(0);
+    }
+    Splitter1->SetHeight(0);
+    Splitter2->SetHeight(0);
+    StatusBar->SetText(3, QString());
 }
 
 void TfrmCodeEdit::SetFileCaptions(const QString& path) {
@@ -607,6 +619,7 @@ void TfrmCodeEdit::WMDropFiles(const QStringList& files) {
         if (!frmMain->ConfirmDiscard(false, true))
             return;
         ResEdit->Lines().LoadFromFile(p);
+        WriteCaretPanels(ResEdit);
         SetFileCaptions(p);
         StatusBar->SetText(4, QString());
         StatusBar->SetText(6, p);
