@@ -85,6 +85,8 @@ public:
     void StartupFinished();
     // The save project command; false when nothing was saved.
     bool SaveProjectCommand();
+    // SaveDialog2, started in the current source's folder.
+    bool ExecuteProjectDialog();
     // The auto-save tick: the save command, unless a save or a modal dialog runs.
     void TimAutoSaveTimer();
     void nOpenClick(QObject* sender);
@@ -242,7 +244,6 @@ private:
     void RunExport(int filterIndex);
     QHash<QString, QAction*> m_items;
     QByteArray m_designBaseline;
-    QString m_openedProject;  // the last project opened, while it is the current one
     bool m_saving = false;
     bool m_shownOnce = false;
     bool m_startupFinished = false;
