@@ -129,8 +129,9 @@ private:
 
 extern TfrmCodeEdit* frmCodeEdit;
 
-// Focuses the editor and selects the whole 1-based line; the view scrolls only when the
-// line lies outside the visible window.
+// Focuses the editor and selects the whole 1-based line. Outside the window the caret
+// goes to the line's end, which scrolls it into view; inside (the line just below the
+// last whole one counts) neither the caret nor the view moves.
 void SelectEditorLine(SynEdit* editor, int line);
 
 // Whether the application shows its main window when the message loop starts.
