@@ -247,7 +247,7 @@ void SynEditLines::Replace(const QStringList& now) {
                 k += first;
     }
     const QString middle = QStringList(now.mid(first, newEnd - first)).join(u'\n');
-    const int from = e->LineStart(first);
+    const int from = first < count ? e->LineStart(first) : int(e->m_text.size());
     const int to = oldEnd > first ? e->LineStart(oldEnd - 1) + e->LineLength(oldEnd - 1) : from;
     if (oldEnd == first) {  // only new lines
         if (first < count)

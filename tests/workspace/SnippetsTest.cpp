@@ -104,6 +104,8 @@ TEST_F(SnippetCommandsTest, IfElseBelowTheCaretLine) {
     EXPECT_EQ(ed->Lines().ToStringList().mid(85, 7), expected);
     EXPECT_EQ(ed->CaretY(), 85);
     EXPECT_EQ(ed->CaretX(), 3);
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(0), QStringLiteral("Строка 85:%1").arg(ed->LineCount()));
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(1), QStringLiteral("Символ 3:%1").arg(ed->TextLength()));
     ed->Undo();  // one undo step
     EXPECT_EQ(ed->Lines().ToStringList(), SourceSkeleton());
 }
