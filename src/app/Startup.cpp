@@ -88,6 +88,7 @@ void StartApplication(const QString& appDir, const QStringList& arguments) {
 void ShowMainWindowOnStart() {
     if (ShowMainFormOnStart)
         RunReported([] { frmMain->Show(); });
+    RunReported([] { frmMain->StartupFinished(); });
 }
 
 void ShutdownApplication() {

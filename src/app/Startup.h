@@ -11,7 +11,7 @@ namespace qx {
 // and start-up goes on.
 void StartApplication(const QString& appDir, const QStringList& arguments);
 // What the message loop does first: shows the main window unless the code editor
-// opened a source from the command line.
+// opened a source from the command line; then start-up is over.
 void ShowMainWindowOnStart();
 // Destroys the windows (the main window's destruction handler last), runs the unit's
 // finaliser and takes Qt's Russian texts out of force.

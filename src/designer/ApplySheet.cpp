@@ -28,8 +28,7 @@ void ApplyDesignFont(const QString& value) {
         f.setFamily(items[0]);
         frmFormEdit->setFont(f);
     }
-    if (items.size() < 2)
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(items.size()));
+    RequireFontSize(items);
     f.setPointSize(StrToInt(items[1]));
     f.setBold(HasFontStyle(items, QStringLiteral("Bold")));
     f.setItalic(HasFontStyle(items, QStringLiteral("Italic")));

@@ -1,6 +1,7 @@
 #include "designer/FontValue.h"
 
 #include "platform/Convert.h"
+#include "platform/Exceptions.h"
 
 namespace qx {
 
@@ -13,6 +14,11 @@ QStringList FontValueItems(const QString& value) {
 bool IsFontValue(const QStringList& items) {
     int size = 0;
     return items.size() >= 2 && TryStrToInt(items[1], size);
+}
+
+void RequireFontSize(const QStringList& items) {
+    if (items.size() < 2)
+        throw EListError(QStringLiteral("List index out of bounds (1)"));
 }
 
 bool HasFontStyle(const QStringList& items, const QString& word) {

@@ -14,6 +14,7 @@
 #include "designer/DesignerState.h"
 #include "app/MainUnit.h"
 #include "designer/DragSteps.h"
+#include "designer/FontValue.h"
 #include "designer/FormScheme.h"
 #include "platform/Application.h"
 #include "platform/Convert.h"
@@ -952,10 +953,8 @@ void TfrmFormEdit::ApplySheetFont(const QString& value) {
         setFont(f);
         return;
     }
-    QStringList items = value.split(u'|');
-    items.removeLast();  // text after the last "|" is no item
-    if (items.size() < 2)
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(1));
+    const QStringList items = FontValueItems(value);
+    RequireFontSize(items);
     f.setFamily(items[0]);
     f.setPointSize(StrToInt(items[1]));
     auto styled = [&](const QString& word, bool on) {

@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "designer/DesignedControls.h"
+#include "designer/FontValue.h"
 #include "designer/TfrmColor.h"
 #include "designer/TfrmCursor.h"
 #include "designer/TfrmFltEdit.h"
@@ -63,6 +64,8 @@ TfrmObjInspector::TfrmObjInspector() : TForm(QStringLiteral("frmObjInspector")) 
     ClientLayout()->addWidget(Splitter);
 
     fontDialog = std::make_unique<FontDialog>();
+    fontDialog->MinFontSize = 8;  // the designed window's font comes in one size only
+    fontDialog->MaxFontSize = 8;
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
     Timer->setInterval(10);
@@ -149,10 +152,8 @@ void TfrmObjInspector::PresetFont(const QString& value) {
         font.size = 10;
         font.bold = true;
     } else {
-        QStringList items = value.split(u'|');
-        items.removeLast();  // text after the last "|" is no item
-        if (items.size() < 2)
-            throw EListError(QStringLiteral("List index out of bounds (%1)").arg(1));
+        const QStringList items = FontValueItems(value);
+        RequireFontSize(items);
         font.name = items[0];
         font.size = StrToInt(items[1]);
         if (items.size() > 2) {

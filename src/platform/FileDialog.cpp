@@ -1,6 +1,9 @@
 #include "platform/FileDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+
+#include "platform/WinPath.h"
 
 namespace qx {
 
@@ -9,6 +12,7 @@ struct Hook {
     bool installed = false;
     QList<FileDialog::Answer> answers;
     QList<QString> executed;
+    QList<QString> folders;
 };
 Hook& TheHook() {
     static Hook h;
@@ -32,6 +36,7 @@ bool FileDialog::Execute(QWidget* owner) {
     Hook& hook = TheHook();
     if (hook.installed) {
         hook.executed.append(m_title);
+        hook.folders.append(StartFolder());
         const Answer a = hook.answers.isEmpty() ? Answer{} : hook.answers.takeFirst();
         if (!a.confirmed)
             return false;
@@ -53,8 +58,13 @@ bool FileDialog::Execute(QWidget* owner) {
     ext.remove(QStringLiteral("*")).remove(u'.');
     if (!ext.isEmpty())
         dlg.setDefaultSuffix(ext);
-    if (!m_fileName.isEmpty())
+    if (!m_initialDir.isEmpty()) {
+        dlg.setDirectory(NativePath(m_initialDir));
+        if (!m_fileName.isEmpty())
+            dlg.selectFile(ExtractFileName(m_fileName));
+    } else if (!m_fileName.isEmpty()) {
         dlg.selectFile(m_fileName);
+    }
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return false;
     m_fileName = dlg.selectedFiles().first();
@@ -64,6 +74,14 @@ bool FileDialog::Execute(QWidget* owner) {
     return true;
 }
 
+QString FileDialog::StartFolder() const {
+    if (!m_initialDir.isEmpty())
+        return m_initialDir;
+    if (!m_fileName.isEmpty())
+        return ExtractFilePath(m_fileName);
+    return QDir::currentPath();
+}
+
 void FileDialog::InstallHook() {
     TheHook() = Hook{};
     TheHook().installed = true;
@@ -71,5 +89,6 @@ void FileDialog::InstallHook() {
 void FileDialog::UninstallHook() { TheHook() = Hook{}; }
 void FileDialog::QueueAnswer(const Answer& answer) { TheHook().answers.append(answer); }
 const QList<QString>& FileDialog::Executed() { return TheHook().executed; }
+const QList<QString>& FileDialog::ExecutedFolders() { return TheHook().folders; }
 
 }  // namespace qx

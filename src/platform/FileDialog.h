@@ -23,7 +23,17 @@ public:
     int FilterIndex() const { return m_filterIndex; }
     void SetFilterIndex(int index) { m_filterIndex = index; }
     QString FileName() const { return m_fileName; }
-    void SetFileName(const QString& name) { m_fileName = name; }
+    void SetFileName(const QString& name) {
+        m_previousFileName = m_fileName;
+        m_fileName = name;
+    }
+    // The name held before the last SetFileName: what a caller that set a name to act on
+    // gives back when the act is refused.
+    QString PreviousFileName() const { return m_previousFileName; }
+    // The folder the next Execute starts in; empty: the folder of FileName, else the
+    // working folder. The name shown there is FileName's own file name.
+    QString InitialDir() const { return m_initialDir; }
+    void SetInitialDir(const QString& folder) { m_initialDir = folder; }
 
     // Shows the dialog; true with FileName and FilterIndex set when the user confirmed.
     bool Execute(QWidget* owner = nullptr);
@@ -37,8 +47,9 @@ public:
     static void InstallHook();
     static void UninstallHook();
     static void QueueAnswer(const Answer& answer);
-    // Titles of the dialogs executed while hooked.
+    // Titles of the dialogs executed while hooked, and the folders they started in.
     static const QList<QString>& Executed();
+    static const QList<QString>& ExecutedFolders();
 
 private:
     Kind m_kind;
@@ -47,6 +58,11 @@ private:
     QString m_defaultExt;
     int m_filterIndex = 1;
     QString m_fileName;
+    QString m_previousFileName;
+    QString m_initialDir;
+
+    // The folder Execute starts in (Windows form when the names are Windows paths).
+    QString StartFolder() const;
 };
 
 }  // namespace qx

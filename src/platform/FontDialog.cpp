@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/MessageBox.h"
+
 namespace qx {
 
 namespace {
@@ -23,7 +25,34 @@ FontRecord Chosen(const FontRecord& preset, const FontRecord& choice) {
     f.color = preset.color;
     return f;
 }
+
+// Qt's dialog checks nothing on OK: the check comes before it closes.
+class LimitedFontDialog : public QFontDialog {
+public:
+    LimitedFontDialog(const FontDialog& owner, const QFont& font, QWidget* parent)
+        : QFontDialog(font, parent), m_owner(owner) {
+        // A desktop's own dialog would close without asking.
+        setOption(QFontDialog::DontUseNativeDialog);
+    }
+    void done(int result) override {
+        if (result == QDialog::Accepted &&
+            !m_owner.AcceptSize(FontRecord::FromQFont(currentFont()).size, this))
+            return;
+        QFontDialog::done(result);
+    }
+
+private:
+    const FontDialog& m_owner;
+};
 }  // namespace
+
+bool FontDialog::AcceptSize(int size, QWidget* owner) const {
+    if (MinFontSize <= 0 || MaxFontSize <= 0 || (size >= MinFontSize && size <= MaxFontSize))
+        return true;
+    MessageDlg(QStringLiteral("Размер шрифта должен быть от %1 до %2.").arg(MinFontSize).arg(MaxFontSize),
+               QStringLiteral("Шрифт"), MsgIcon::Warning, mbOK, owner);
+    return false;
+}
 
 QFont FontRecord::ToQFont() const {
     QFont f(name);
@@ -55,13 +84,17 @@ bool FontDialog::Execute(QWidget* owner) {
     Hook& hook = TheHook();
     if (hook.installed) {
         hook.presets.append(Font);
-        const std::optional<FontRecord> a = hook.answers.isEmpty() ? std::nullopt : hook.answers.takeFirst();
-        if (!a)
-            return false;
-        Font = Chosen(Font, *a);
-        return true;
+        for (;;) {
+            const std::optional<FontRecord> a = hook.answers.isEmpty() ? std::nullopt : hook.answers.takeFirst();
+            if (!a)
+                return false;
+            if (!AcceptSize(a->size, owner))
+                continue;
+            Font = Chosen(Font, *a);
+            return true;
+        }
     }
-    QFontDialog dlg(Font.ToQFont(), owner);
+    LimitedFontDialog dlg(*this, Font.ToQFont(), owner);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     Font = Chosen(Font, FontRecord::FromQFont(dlg.selectedFont()));

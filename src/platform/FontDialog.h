@@ -1,9 +1,6 @@
 #pragma once
 // The font dialog as an object that keeps its font between uses. Tests answer Execute
 // from a queue instead of showing a dialog.
-//
-// The object inspector's font row offers one size only; the Qt font dialog has no way
-// to restrict its size list, so every size stays selectable and the chosen one is kept.
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -37,14 +34,22 @@ class FontDialog {
 public:
     // Preset by the caller before Execute; holds the choice after OK.
     FontRecord Font;
+    // The sizes OK takes, in points, when both are above 0: OK on another size is
+    // refused with a box saying so, and the dialog stays open.
+    int MinFontSize = 0;
+    int MaxFontSize = 0;
 
     // Shows the dialog preset from Font. On OK Font takes the chosen face, size and
     // styles and keeps its colour (the dialog offers no colour); Cancel leaves Font as
     // it was and returns false.
     bool Execute(QWidget* owner = nullptr);
 
+    // Whether OK takes this size; else shows the refusal box over owner.
+    bool AcceptSize(int size, QWidget* owner) const;
+
     // Test hook: while installed, Execute takes the next queued answer instead of
-    // showing; an empty queue answers Cancel.
+    // showing; an empty queue answers Cancel. An answer of a size OK does not take is
+    // refused as the dialog refuses it, and the next one is taken.
     static void InstallHook();
     static void UninstallHook();
     // nullopt answers Cancel; an answer's face, size and styles are taken as chosen.

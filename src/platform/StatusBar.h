@@ -1,5 +1,6 @@
 #pragma once
-// A status bar of fixed-width text panels side by side.
+// A status bar of text panels side by side: fixed widths, and the last one takes the rest
+// of the bar (at least its own width), so a long text there shows whole while it fits.
 #include <QLabel>
 #include <QList>
 #include <QWidget>
@@ -14,6 +15,7 @@ public:
     int PanelCount() const { return int(m_panels.size()); }
     QString Text(int panel) const { return m_panels.at(panel)->text(); }
     void SetText(int panel, const QString& text) { m_panels.at(panel)->setText(text); }
+    const QLabel* Panel(int panel) const { return m_panels.at(panel); }
 
 private:
     QList<QLabel*> m_panels;

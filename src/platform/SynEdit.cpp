@@ -58,6 +58,64 @@ bool OnlyUrls(const QMimeData* data) {
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
+// The old lines 0..n-1 that a shortest line diff keeps, each with the index of the new
+// line 0..m-1 it becomes, -1 for the others (Myers' greedy walk). Beyond `limit` differing
+// lines it gives up and keeps none: then every line of the span counts as replaced.
+template <typename Same>
+std::vector<int> KeptLines(int n, int m, Same same, int limit) {
+    std::vector<int> kept(size_t(n), -1);
+    const int most = std::min(n + m, limit);
+    const int offset = most + 1;
+    std::vector<int> v(size_t(2 * most + 3), 0);
+    std::vector<std::vector<int>> trace;  // trace[d]: v over k = -d..d after round d
+    int rounds = -1;
+    for (int d = 0; d <= most && rounds < 0; ++d) {
+        for (int k = -d; k <= d; k += 2) {
+            const bool down = k == -d || (k != d && v[size_t(offset + k - 1)] < v[size_t(offset + k + 1)]);
+            int x = down ? v[size_t(offset + k + 1)] : v[size_t(offset + k - 1)] + 1;
+            int y = x - k;
+            while (x < n && y < m && same(x, y)) {
+                ++x;
+                ++y;
+            }
+            v[size_t(offset + k)] = x;
+            if (x >= n && y >= m) {
+                rounds = d;
+                break;
+            }
+        }
+        trace.emplace_back(v.begin() + offset - d, v.begin() + offset + d + 1);
+    }
+    if (rounds < 0)
+        return kept;
+    int x = n, y = m;
+    for (int d = rounds; d > 0; --d) {
+        const std::vector<int>& prev = trace[size_t(d - 1)];
+        auto at = [&](int k) { return prev[size_t(k + d - 1)]; };
+        const int k = x - y;
+        const bool down = k == -d || (k != d && at(k - 1) < at(k + 1));
+        const int pk = down ? k + 1 : k - 1;
+        const int px = at(pk), py = px - pk;
+        const int sx = down ? px : px + 1, sy = down ? py + 1 : py;
+        while (x > sx && y > sy) {
+            --x;
+            --y;
+            kept[size_t(x)] = y;
+        }
+        x = px;
+        y = py;
+    }
+    while (x > 0 && y > 0) {
+        --x;
+        --y;
+        kept[size_t(x)] = y;
+    }
+    return kept;
+}
+
+// Lines a regeneration may rewrite between the caret's line and the next kept one.
+constexpr int kDiffLimit = 1000;
+
 }  // namespace
 
 QString PlainBreaks(QString text) {
@@ -98,17 +156,24 @@ QStringList SynEditLines::ToStringList() const {
     return m_editor->m_lineList;
 }
 
+// An empty text still holds the caret's one empty line, which any edit replaces.
+void SynEditLines::EditSpan(int from, int to, const QString& text, int first, int oldEnd, int newEnd,
+                            std::vector<int> kept) {
+    const SynEdit::LineSpan span{first, Count() == 0 ? std::max(oldEnd, 1) : oldEnd, newEnd, std::move(kept)};
+    m_editor->Edit(from, to, text, SynEdit::EditKind::Program, false, &span);
+}
+
 void SynEditLines::Insert(int index, const QString& line) {
     const int count = Count();
     if (index < 0 || index > count)
         RaiseIndexError(index);
     SynEdit* e = m_editor;
     if (count == 0)
-        e->Edit(0, 0, line, SynEdit::EditKind::Program);
+        EditSpan(0, 0, line, 0, 0, 1);
     else if (index == count)
-        e->Edit(int(e->m_text.size()), int(e->m_text.size()), u'\n' + line, SynEdit::EditKind::Program);
+        EditSpan(int(e->m_text.size()), int(e->m_text.size()), u'\n' + line, index, index, index + 1);
     else
-        e->Edit(e->LineStart(index), e->LineStart(index), line + u'\n', SynEdit::EditKind::Program);
+        EditSpan(e->LineStart(index), e->LineStart(index), line + u'\n', index, index, index + 1);
 }
 
 void SynEditLines::Delete(int index) {
@@ -117,11 +182,11 @@ void SynEditLines::Delete(int index) {
         RaiseIndexError(index);
     SynEdit* e = m_editor;
     if (count == 1)
-        e->Edit(0, int(e->m_text.size()), QString(), SynEdit::EditKind::Program);
+        EditSpan(0, int(e->m_text.size()), QString(), 0, 1, 0);
     else if (index < count - 1)
-        e->Edit(e->LineStart(index), e->LineStart(index + 1), QString(), SynEdit::EditKind::Program);
+        EditSpan(e->LineStart(index), e->LineStart(index + 1), QString(), index, index + 1, index);
     else
-        e->Edit(e->LineStart(index) - 1, int(e->m_text.size()), QString(), SynEdit::EditKind::Program);
+        EditSpan(e->LineStart(index) - 1, int(e->m_text.size()), QString(), index, index + 1, index);
 }
 
 void SynEditLines::Set(int index, const QString& line) {
@@ -129,17 +194,18 @@ void SynEditLines::Set(int index, const QString& line) {
         RaiseIndexError(index);
     SynEdit* e = m_editor;
     const int from = e->LineStart(index);
-    e->Edit(from, from + e->LineLength(index), line, SynEdit::EditKind::Program);
+    EditSpan(from, from + e->LineLength(index), line, index, index + 1, index + 1);
 }
 
 void SynEditLines::Clear() {
-    if (Count() == 0)
+    const int count = Count();
+    if (count == 0)
         return;
-    m_editor->Edit(0, int(m_editor->m_text.size()), QString(), SynEdit::EditKind::Program);
+    EditSpan(0, int(m_editor->m_text.size()), QString(), 0, count, 0);
 }
 
 void SynEditLines::Assign(const QStringList& lines) {
-    m_editor->Edit(0, int(m_editor->m_text.size()), lines.join(u'\n'), SynEdit::EditKind::Program);
+    EditSpan(0, int(m_editor->m_text.size()), lines.join(u'\n'), 0, Count(), int(lines.size()));
 }
 
 void SynEditLines::SetText(const QString& text) { Assign(SplitTextLines(text)); }
@@ -165,21 +231,36 @@ void SynEditLines::Replace(const QStringList& now) {
         --oldEnd;
         --newEnd;
     }
+    // Lines of the span that stay are told from those rewritten only where the caret or
+    // the selection stands: nothing else looks at them.
+    std::vector<int> kept;
+    auto inSpan = [&](int offset) {
+        const int line = e->LineOfOffset(offset);
+        return offset >= 0 && line >= first && line < oldEnd;
+    };
+    if (oldEnd > first && newEnd > first &&
+        (inSpan(e->m_caret) || inSpan(e->m_anchor) || inSpan(e->m_blockFrom) || inSpan(e->m_blockTo))) {
+        kept = KeptLines(oldEnd - first, newEnd - first, [&](int i, int j) { return same(first + i, first + j); },
+                         kDiffLimit);
+        for (int& k : kept)
+            if (k >= 0)
+                k += first;
+    }
     const QString middle = QStringList(now.mid(first, newEnd - first)).join(u'\n');
-    const int from = e->LineStart(first);
+    const int from = first < count ? e->LineStart(first) : int(e->m_text.size());
     const int to = oldEnd > first ? e->LineStart(oldEnd - 1) + e->LineLength(oldEnd - 1) : from;
     if (oldEnd == first) {  // only new lines
         if (first < count)
-            e->Edit(from, from, middle + u'\n', SynEdit::EditKind::Program);
+            EditSpan(from, from, middle + u'\n', first, oldEnd, newEnd);
         else
-            e->Edit(int(e->m_text.size()), int(e->m_text.size()), u'\n' + middle, SynEdit::EditKind::Program);
+            EditSpan(int(e->m_text.size()), int(e->m_text.size()), u'\n' + middle, first, oldEnd, newEnd);
     } else if (newEnd == first) {  // only removed lines: they go with one of the breaks around them
         if (oldEnd < count)
-            e->Edit(from, to + 1, QString(), SynEdit::EditKind::Program);
+            EditSpan(from, to + 1, QString(), first, oldEnd, newEnd);
         else
-            e->Edit(from - 1, to, QString(), SynEdit::EditKind::Program);
+            EditSpan(from - 1, to, QString(), first, oldEnd, newEnd);
     } else {
-        e->Edit(from, to, middle, SynEdit::EditKind::Program);
+        EditSpan(from, to, middle, first, oldEnd, newEnd, std::move(kept));
     }
     // The text now holds exactly these lines, unless one of them held a line break.
     if (e->LineCount() == now.size()) {
@@ -301,12 +382,28 @@ void SynEdit::ApplyEdit(int from, int to, const QString& text, bool sameBreaks) 
     };
     m_caret = adjust(m_caret);
     m_anchor = adjust(m_anchor);
+    if (m_blockFrom >= 0) {
+        m_blockFrom = adjust(m_blockFrom);
+        m_blockTo = adjust(m_blockTo);
+        if (m_blockFrom >= m_blockTo)
+            m_blockFrom = m_blockTo = -1;
+    }
 }
 
-void SynEdit::Edit(int from, int to, const QString& text, EditKind kind, bool sameBreaks) {
+void SynEdit::Edit(int from, int to, const QString& text, EditKind kind, bool sameBreaks, const LineSpan* span) {
     if (from == to && text.isEmpty())
         return;
     const int caretBefore = m_caret, anchorBefore = m_anchor;
+    // The caret, the anchor and a set-apart block as lines and columns, placed again
+    // after a line edit.
+    QPoint points[4];
+    const int offsets[4] = {m_caret, m_anchor, m_blockFrom, m_blockTo};
+    if (span)
+        for (int i = 0; i < 4; ++i)
+            if (offsets[i] >= 0) {
+                const int line = LineOfOffset(offsets[i]);
+                points[i] = QPoint(offsets[i] - LineStart(line), line);
+            }
     UndoRecord rec;
     rec.pos = from;
     rec.removed = m_text.mid(from, to - from);
@@ -315,9 +412,31 @@ void SynEdit::Edit(int from, int to, const QString& text, EditKind kind, bool sa
     rec.anchorBefore = anchorBefore;
     rec.typed = kind == EditKind::Typed && rec.removed.isEmpty() && !text.contains(u'\n');
     ApplyEdit(from, to, text, sameBreaks);
+    if (span) {
+        auto place = [&](QPoint p) {
+            int line = p.y();
+            if (line >= span->oldEnd) {
+                line += span->newEnd - span->oldEnd;
+            } else if (line >= span->first) {
+                const size_t i = size_t(line - span->first);
+                if (i < span->kept.size() && span->kept[i] >= 0)
+                    line = span->kept[i];
+            }
+            return OffsetOf(line, p.x());
+        };
+        m_caret = place(points[0]);
+        m_anchor = place(points[1]);
+        if (offsets[2] >= 0) {
+            m_blockFrom = place(points[2]);
+            m_blockTo = place(points[3]);
+            if (m_blockFrom >= m_blockTo)
+                m_blockFrom = m_blockTo = -1;
+        }
+    }
     if (kind != EditKind::Program) {
         // The user's edits leave the caret after what they put in.
         m_caret = m_anchor = from + int(text.size());
+        m_blockFrom = m_blockTo = -1;
     }
     rec.caretAfter = m_caret;
     rec.anchorAfter = m_anchor;
@@ -332,10 +451,10 @@ void SynEdit::Edit(int from, int to, const QString& text, EditKind kind, bool sa
     m_undo.push_back(std::move(rec));
     m_redo.clear();
     m_wantX = -1;
-    Changed(caretBefore, anchorBefore, kind != EditKind::Program);
+    Changed(kind != EditKind::Program);
 }
 
-void SynEdit::Changed(int caretBefore, int anchorBefore, bool showCaret) {
+void SynEdit::Changed(bool showCaret) {
     UpdateGutterWidth();
     if (showCaret)
         ensureCursorVisible();  // updates the scroll bars first
@@ -346,8 +465,8 @@ void SynEdit::Changed(int caretBefore, int anchorBefore, bool showCaret) {
     if (OnChange)
         OnChange(this);
     m_modified = true;
-    if (m_caret != caretBefore || m_anchor != anchorBefore)
-        FireStatusChange();
+    // Line count and length change with every edit, also when the caret stays.
+    FireStatusChange();
 }
 
 void SynEdit::ReplaceRange(int from, int to, const QString& text, bool sameBreaks) {
@@ -370,7 +489,6 @@ void SynEdit::Undo() {
     if (m_undo.empty() || m_readOnly)
         return;
     const unsigned group = m_undo.back().group;
-    const int caretBefore = m_caret, anchorBefore = m_anchor;
     int caret = 0, anchor = 0;
     while (!m_undo.empty() && m_undo.back().group == group) {
         UndoRecord rec = std::move(m_undo.back());
@@ -382,15 +500,15 @@ void SynEdit::Undo() {
     }
     m_caret = std::min(caret, int(m_text.size()));
     m_anchor = std::min(anchor, int(m_text.size()));
+    m_blockFrom = m_blockTo = -1;
     m_lastGroup++;  // typing after an undo starts a new step
-    Changed(caretBefore, anchorBefore, true);
+    Changed(true);
 }
 
 void SynEdit::Redo() {
     if (m_redo.empty() || m_readOnly)
         return;
     const unsigned group = m_redo.back().group;
-    const int caretBefore = m_caret, anchorBefore = m_anchor;
     while (!m_redo.empty() && m_redo.back().group == group) {
         UndoRecord rec = std::move(m_redo.back());
         m_redo.pop_back();
@@ -399,8 +517,9 @@ void SynEdit::Redo() {
         m_anchor = std::min(rec.anchorAfter, int(m_text.size()));
         m_undo.push_back(std::move(rec));
     }
+    m_blockFrom = m_blockTo = -1;
     m_lastGroup++;
-    Changed(caretBefore, anchorBefore, true);
+    Changed(true);
 }
 
 bool SynEdit::LoadText(QString text) {
@@ -419,6 +538,7 @@ bool SynEdit::LoadText(QString text) {
     m_undo.clear();
     m_redo.clear();
     m_caret = m_anchor = 0;
+    m_blockFrom = m_blockTo = -1;
     m_wantX = -1;
     m_maxColumns = 0;
     m_columnsDirty = true;
@@ -466,11 +586,12 @@ void SynEdit::insertPlainText(const QString& text) { TypeText(text); }
 void SynEdit::SetCaretAndAnchor(int caret, int anchor) {
     caret = std::clamp(caret, 0, int(m_text.size()));
     anchor = std::clamp(anchor, 0, int(m_text.size()));
-    if (caret == m_caret && anchor == m_anchor)
+    if (caret == m_caret && anchor == m_anchor && m_blockFrom < 0)
         return;
     const int oldLine = LineOfOffset(m_caret);
     m_caret = caret;
     m_anchor = anchor;
+    m_blockFrom = m_blockTo = -1;
     m_caretShown = true;
     viewport()->update();
     if (oldLine != LineOfOffset(m_caret))
@@ -493,6 +614,16 @@ void SynEdit::SetSelection(int x1, int y1, int x2, int y2) {
     SetCaretAndAnchor(OffsetOf(y2 - 1, x2 - 1), OffsetOf(y1 - 1, x1 - 1));
     m_wantX = -1;
     ensureCursorVisible();
+}
+
+void SynEdit::SetBlock(int x1, int y1, int x2, int y2) {
+    const int a = OffsetOf(y1 - 1, x1 - 1), b = OffsetOf(y2 - 1, x2 - 1);
+    m_blockFrom = std::min(a, b);
+    m_blockTo = std::max(a, b);
+    if (m_blockFrom == m_blockTo)
+        m_blockFrom = m_blockTo = -1;
+    viewport()->update();
+    FireStatusChange();
 }
 
 QPoint SynEdit::BlockBegin() const {

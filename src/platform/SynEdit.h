@@ -99,6 +99,11 @@ public:
     void SaveToFile(const QString& fileName) const;
 
 private:
+    // Edits text[from, to) as the line edit that makes old lines [first, oldEnd) new
+    // lines [first, newEnd), kept naming the lines of the span that stay.
+    void EditSpan(int from, int to, const QString& text, int first, int oldEnd, int newEnd,
+                  std::vector<int> kept = {});
+
     SynEdit* m_editor;
 };
 
@@ -127,13 +132,17 @@ public:
     void SetTopLine(int line);
     int LinesInWindow() const;
 
-    bool SelAvail() const { return m_caret != m_anchor; }
-    // The selection as offsets into RawText(): [SelStart(), SelEnd()).
-    int SelStart() const { return std::min(m_caret, m_anchor); }
-    int SelEnd() const { return std::max(m_caret, m_anchor); }
+    bool SelAvail() const { return SelStart() != SelEnd(); }
+    // The selection as offsets into RawText(): [SelStart(), SelEnd()). It runs from the
+    // anchor to the caret, unless a block was set apart from the caret (SetBlock).
+    int SelStart() const { return m_blockFrom >= 0 ? m_blockFrom : std::min(m_caret, m_anchor); }
+    int SelEnd() const { return m_blockFrom >= 0 ? m_blockTo : std::max(m_caret, m_anchor); }
     QString SelText() const;
     // Selects from (x1, y1) to (x2, y2), 1-based; the caret ends at (x2, y2).
     void SetSelection(int x1, int y1, int x2, int y2);
+    // Selects from (x1, y1) to (x2, y2), 1-based, leaving the caret and the view where
+    // they are. The block lasts until the caret moves or the text is edited around it.
+    void SetBlock(int x1, int y1, int x2, int y2);
     // The selection's first and last points (x the column, y the line, 1-based); both
     // are the caret without a selection.
     QPoint BlockBegin() const;
@@ -288,12 +297,22 @@ private:
         int rows = 1;
     };
 
-    // The one place the text changes. Records undo unless undoing; fires OnChange.
-    void Edit(int from, int to, const QString& text, EditKind kind, bool sameBreaks = false);
+    // An edit of whole lines through the line list: old lines [first, oldEnd) become new
+    // lines [first, newEnd). kept gives, for each old line of that span, the new line it
+    // stays as (-1: replaced or removed); empty when none is known to stay.
+    struct LineSpan {
+        int first = 0, oldEnd = 0, newEnd = 0;
+        std::vector<int> kept;
+    };
+    // The one place the text changes. Records undo unless undoing; fires OnChange. With
+    // a line span, a point on a kept line stays on its text and a point on a replaced or
+    // removed line keeps its line and column, clamped to the new text.
+    void Edit(int from, int to, const QString& text, EditKind kind, bool sameBreaks = false,
+              const LineSpan* span = nullptr);
     void ApplyEdit(int from, int to, const QString& text, bool sameBreaks = false);
     // What follows every change of the text: scroll bars, gutter, repaint, the change
     // and status events, the Modified mark.
-    void Changed(int caretBefore, int anchorBefore, bool showCaret);
+    void Changed(bool showCaret);
     void TypeText(const QString& text);
     void DeleteSelection();
     // Returns whether the text was taken as it is (it held no other line breaks).
@@ -334,6 +353,7 @@ private:
     mutable QStringList m_lineList;
     mutable bool m_lineListValid = false;
     int m_caret = 0, m_anchor = 0;
+    int m_blockFrom = -1, m_blockTo = -1;  // a selection apart from the caret; -1: none
     qreal m_wantX = -1;  // the column kept while moving up and down (pixels)
     bool m_modified = false;
     bool m_insertMode = true;

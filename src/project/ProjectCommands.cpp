@@ -127,7 +127,6 @@ void TfrmMain::nsNewProjectClick(QObject*) {
     SaveDialog1->SetFileName(QString());
     SaveDialog2->SetFileName(QString());
     OpenPrjDlg->SetFileName(QString());
-    m_openedProject.clear();
     if (!RunReported([] { ApplySchemeFile(); }))
         return;
     for (ControlKind kind : {ControlKind::Button, ControlKind::Label, ControlKind::Edit, ControlKind::Memo,
@@ -170,6 +169,7 @@ void TfrmMain::nsNewCodeClick(QObject*) {
     frmCodeEdit->SyncCodeEditCaption(Caption());
     SaveDialog1->SetFileName(QString());
     SaveDialog2->SetFileName(QString());
+    frmCodeEdit->WriteCaretPanels(frmCodeEdit->MainEdit);  // not new.rc's, loaded last
     frmCodeEdit->StatusBar->SetText(4, QString());
     frmCodeEdit->StatusBar->SetText(6, QString());
     SetDesignBaseline();
@@ -192,12 +192,14 @@ void TfrmMain::nOpenProjectClick(QObject* sender) {
             OpenPrjDlg->SetFileName(previous);
             return;
         }
-        m_openedProject = path;
-        if (frmOptions->chOpenGroup->isChecked())
+        if (frmOptions->chOpenGroup->isChecked()) {
             nOpenPrFilesClick(this);
+            frmCodeEdit->WriteCaretPanels(frmCodeEdit->MainEdit);  // the group's pages reported theirs
+        }
     };
     if (!OpenPrjDlg->FileName().isEmpty() && sender == this) {
-        open(OpenPrjDlg->FileName(), m_openedProject);
+        // The caller (the recent files, a drop) has just set the name.
+        open(OpenPrjDlg->FileName(), OpenPrjDlg->PreviousFileName());
         return;
     }
     const QString remembered = OpenPrjDlg->FileName();
@@ -216,13 +218,20 @@ void TfrmMain::nOpenProjectClick(QObject* sender) {
 
 // ---------------------------------------------------------------- save project
 
+bool TfrmMain::ExecuteProjectDialog() {
+    // The project file belongs beside its source (the source is read from the project
+    // file's folder): its dialog starts in the source's folder.
+    SaveDialog2->SetInitialDir(ExtractFilePath(SaveDialog1->FileName()));
+    return SaveDialog2->Execute(this);
+}
+
 bool TfrmMain::SaveProjectCommand() {
     if (SaveDialog1->FileName().isEmpty() || SaveDialog2->FileName().isEmpty()) {
         if (SaveDialog1->FileName().isEmpty()) {
             if (SaveDialog1->Execute(this) && SaveDialog2->FileName().isEmpty())
-                SaveDialog2->Execute(this);
+                ExecuteProjectDialog();
         } else {
-            SaveDialog2->Execute(this);
+            ExecuteProjectDialog();
         }
     }
     if (SaveDialog1->FileName().isEmpty() || SaveDialog2->FileName().isEmpty())
@@ -233,7 +242,7 @@ bool TfrmMain::SaveProjectCommand() {
 void TfrmMain::nSaveProjectClick(QObject*) { SaveProjectCommand(); }
 
 void TfrmMain::nSaveProjectAsClick(QObject*) {
-    if (SaveDialog1->Execute(this) && SaveDialog2->Execute(this))
+    if (SaveDialog1->Execute(this) && ExecuteProjectDialog())
         SaveProject(SaveDialog2->FileName(), SaveDialog1->FileName());
 }
 

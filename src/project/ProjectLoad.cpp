@@ -206,8 +206,10 @@ bool TfrmMain::LoadProject(const QString& path, const std::function<bool()>& bef
     // Source, panels, resources, names and captions.
     SynEdit* main = frmCodeEdit->MainEdit;
     main->Lines().LoadLines(sourceLines);
-    frmCodeEdit->WriteCaretPanels(main);
     frmCodeEdit->ResEdit->Lines().LoadLines(resourceLines);
+    // After rsrc.rc, whose load reports its own figures.
+    frmCodeEdit->WriteCaretPanels(main);
+    frmCodeEdit->ForgetBuildResult();
     SaveDialog1->SetFileName(source);
     SaveDialog2->SetFileName(path);
     ExecutableSize();

@@ -74,6 +74,7 @@ void TfrmMain::nOpenClick(QObject*) {
     else
         frmCodeEdit->MainEdit->setFocus();
     ExecutableSize();
+    frmCodeEdit->WriteCaretPanels(frmCodeEdit->MainEdit);  // the group's pages reported theirs
 }
 
 bool TfrmMain::nSaveClick(QObject* sender) {
@@ -153,6 +154,7 @@ void TfrmMain::RecentFileClick(QObject* sender) {
         frmCodeEdit->ResEdit->setFocus();
     GroupOpen();
     ExecutableSize();
+    frmCodeEdit->WriteCaretPanels(resource ? frmCodeEdit->ResEdit : frmCodeEdit->MainEdit);
 }
 
 void TfrmMain::UpdateRecentList() {

@@ -504,6 +504,18 @@ void TfrmCodeEdit::LoadSourceWithResources(const QString& path) {
     const QStringList resources = FileExists(rc) ? ReadTextFileLines(rc) : QStringList();
     MainEdit->Lines().LoadLines(source);
     ResEdit->Lines().LoadLines(resources);
+    WriteCaretPanels(MainEdit);
+    ForgetBuildResult();
+}
+
+void TfrmCodeEdit::ForgetBuildResult() {
+    for (QListWidget* list : {err1, err2}) {
+        list->clear();
+        list->setFixedHeight(0);
+    }
+    Splitter1->SetHeight(0);
+    Splitter2->SetHeight(0);
+    StatusBar->SetText(3, QString());
 }
 
 void TfrmCodeEdit::SetFileCaptions(const QString& path) {
@@ -607,6 +619,7 @@ void TfrmCodeEdit::WMDropFiles(const QStringList& files) {
         if (!frmMain->ConfirmDiscard(false, true))
             return;
         ResEdit->Lines().LoadFromFile(p);
+        WriteCaretPanels(ResEdit);
         SetFileCaptions(p);
         StatusBar->SetText(4, QString());
         StatusBar->SetText(6, p);
@@ -671,8 +684,9 @@ void SelectEditorLine(SynEdit* editor, int line) {
     const int y = std::clamp(line, 1, count);
     const int end = (y <= editor->LineCount() ? int(editor->Lines().Strings(y - 1).size()) : 0) + 1;
     if (outside)
-        editor->SetCaretXY(end, y);
-    editor->SetSelection(1, y, end, y);
+        editor->SetSelection(1, y, end, y);  // the caret at the line's end scrolls it into view
+    else
+        editor->SetBlock(1, y, end, y);  // caret and view stay
 }
 
 namespace {

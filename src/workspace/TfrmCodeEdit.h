@@ -102,8 +102,12 @@ public:
     // Panels 0 and 1 for an editor: "Строка y:count", "Символ x:length".
     void WriteCaretPanels(SynEdit* editor);
     // Reads the source and the rsrc.rc beside it whole, then shows them: MainEdit gets
-    // the source, ResEdit rsrc.rc or nothing.
+    // the source, ResEdit rsrc.rc or nothing. Panels 0 and 1 show the source's figures,
+    // and the build result of the source before is forgotten.
     void LoadSourceWithResources(const QString& path);
+    // Another source or project came: the message lists are emptied and hidden, and
+    // panel 3 (the error count) is emptied.
+    void ForgetBuildResult();
     // The highlighter of the page at index.
     SynUniSyn* PageHighlighter(int index) const;
 
@@ -125,8 +129,9 @@ private:
 
 extern TfrmCodeEdit* frmCodeEdit;
 
-// Focuses the editor and selects the whole 1-based line; the view scrolls only when the
-// line lies outside the visible window.
+// Focuses the editor and selects the whole 1-based line. Outside the window the caret
+// goes to the line's end, which scrolls it into view; inside (the line just below the
+// last whole one counts) neither the caret nor the view moves.
 void SelectEditorLine(SynEdit* editor, int line);
 
 // Whether the application shows its main window when the message loop starts.

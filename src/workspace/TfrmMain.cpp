@@ -451,6 +451,18 @@ void TfrmMain::FormCreate() {
     BorderTypePickList = BorderTypeEntries();
 }
 
+void TfrmMain::StartupFinished() {
+    m_startupFinished = true;
+    SetDesignBaseline();
+    // A window manager frames the design window after it was shown, which moves its
+    // outer edges: the start's design is taken again once that has happened, unless a
+    // command began, loaded or saved one since.
+    QTimer::singleShot(500, this, [this, atStart = m_designBaseline] {
+        if (m_designBaseline == atStart)
+            SetDesignBaseline();
+    });
+}
+
 void TfrmMain::FormShow() {
     // The command-line project and the recent-files items belong to the first showing
     // only; the main window is shown again each time the code editor leaves its
@@ -459,17 +471,12 @@ void TfrmMain::FormShow() {
     m_shownOnce = true;
     if (first && StartupFileKind == QLatin1String("masm"))
         LoadProject(StartupProjectPath);
+    // Shown first after start-up (a command-line source kept it hidden), its apply of
+    // the sheet is no change of the user's.
+    const bool unchanged = first && m_startupFinished && !DesignChanged();
     nApplyPropClick(this);
-    if (first) {
-        SetDesignBaseline();  // the design the program starts with counts as unchanged
-        // A window manager frames the design window after it was shown, which moves its
-        // outer edges: the start's design is taken again once that has happened, unless
-        // a command began, loaded or saved one since.
-        QTimer::singleShot(500, this, [this, atShow = m_designBaseline] {
-            if (m_designBaseline == atShow)
-                SetDesignBaseline();
-        });
-    }
+    if (unchanged)
+        SetDesignBaseline();
 
     if (first) {
         if (!frmOptions->chRecent->isChecked()) {

@@ -80,8 +80,13 @@ public:
     // one last loaded, begun or saved.
     bool DesignChanged() const;
     void SetDesignBaseline();
+    // The end of start-up, whatever it opened and whether or not this window was shown:
+    // the design it leaves counts as unchanged.
+    void StartupFinished();
     // The save project command; false when nothing was saved.
     bool SaveProjectCommand();
+    // SaveDialog2, started in the current source's folder.
+    bool ExecuteProjectDialog();
     // The auto-save tick: the save command, unless a save or a modal dialog runs.
     void TimAutoSaveTimer();
     void nOpenClick(QObject* sender);
@@ -239,9 +244,9 @@ private:
     void RunExport(int filterIndex);
     QHash<QString, QAction*> m_items;
     QByteArray m_designBaseline;
-    QString m_openedProject;  // the last project opened, while it is the current one
     bool m_saving = false;
     bool m_shownOnce = false;
+    bool m_startupFinished = false;
 };
 
 extern TfrmMain* frmMain;

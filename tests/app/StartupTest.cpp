@@ -100,6 +100,46 @@ TEST_F(StartupTest, SourceOnTheCommandLineOpensTheMaximisedEditor) {
     EXPECT_EQ(frmCodeEdit->PageControl->currentIndex(), 0);
 }
 
+// Whatever the start opened, a session that changed nothing closes without a question.
+TEST_F(StartupTest, UnchangedSessionClosesWithoutAQuestion) {
+    const char* files[] = {"prog.asm", "my.rc", "defs.inc", "notes.txt", ""};
+    for (const char* name : files) {
+        SCOPED_TRACE(name);
+        QStringList arguments;
+        if (*name) {
+            arguments.append(WorkPath(QStringLiteral("w/") + QLatin1String(name)));
+            WriteFile(arguments.first(), {"mov eax,1"});
+        }
+        Start(arguments);
+        Pump(600);  // the window manager's late framing, where there is one
+        MessageBoxHook::Clear();
+        TForm* window = frmMain->isVisible() ? static_cast<TForm*>(frmMain) : frmCodeEdit;
+        EXPECT_TRUE(window->Close());
+        EXPECT_TRUE(Boxes().isEmpty()) << (Boxes().isEmpty() ? "" : Boxes()[0].text.toStdString());
+        EXPECT_TRUE(TForm::Terminated());
+        Shutdown();
+    }
+}
+
+// Started on a source, the main window is first shown when the editor leaves its
+// maximised mode; that showing changes no design, while a placed control does.
+TEST_F(StartupTest, ShowingTheMainWindowLaterIsNoChangeButAControlIs) {
+    const QString src = WorkPath("w/prog.asm");
+    WriteFile(src, SourceSkeleton());
+    Start({src});
+    ASSERT_FALSE(frmMain->isVisible());
+    frmCodeEdit->SetState(WindowState::Normal);
+    Pump(600);
+    ASSERT_TRUE(frmMain->isVisible());
+    EXPECT_FALSE(frmMain->DesignChanged());
+
+    frmMain->MenuItem("nCrButton")->trigger();
+    MessageBoxHook::Answer(mrCancel);
+    EXPECT_FALSE(frmMain->Close());
+    ASSERT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Boxes()[0].text, QStringLiteral("Сохранить изменения в файле:\n") + src + u'?');
+}
+
 TEST_F(StartupTest, ResourceScriptOnTheCommandLineGoesToPageOne) {
     const QString rc = WorkPath("w/my.rc");
     WriteFile(rc, {"100 BITMAP \"b.bmp\""});

@@ -5,8 +5,10 @@
 //   cmake --build build --target quarrix_bench && ./build/quarrix_bench
 //
 // Goals: the load within 2x the bare widget; a keystroke under 16.7 ms (one frame at
-// 60 Hz) and at 50,000 lines within 1.5x of 5,000 lines. The summary after the table
-// gives the medians, the ratios and whether each goal holds.
+// 60 Hz) and at 50,000 lines within 1.5x of 5,000 lines; a regeneration's commit of a
+// span of 50,000 lines around the caret, which places the caret by a line diff, under
+// 100 ms. The summary after the table gives the medians, the ratios and whether each
+// goal holds.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -289,6 +291,34 @@ void TypeInTheMiddle(benchmark::State& state, const QStringList& lines) {
 void BM_Type5k(benchmark::State& state) { TypeInTheMiddle(state, g_sources->small); }
 void BM_Type50k(benchmark::State& state) { TypeInTheMiddle(state, g_sources->big); }
 
+// ---------------------------------------------------------------- a regeneration's commit
+
+// The whole text rewritten as one span around the caret, with every step-th line changed
+// (the first and the last among them), as a regeneration commits it: the caret's place is
+// found by a line diff over the span. Untimed, the text is put back.
+void ReplaceAroundTheCaret(benchmark::State& state, int step) {
+    EditorWindow w;
+    const QStringList& lines = g_sources->big;
+    QStringList changed = lines;
+    for (int i = 0; i < changed.size(); i += step)
+        changed[i] += QStringLiteral(" ;changed");
+    changed.last() += QStringLiteral(" ;changed");
+    const int middle = int(lines.size()) / 2 + 1;
+    for (auto _ : state) {
+        w.editor->Lines().LoadLines(lines);
+        w.editor->SetCaretXY(3, middle);
+        EditorWindow::Settle();
+        const auto t0 = std::chrono::steady_clock::now();
+        w.editor->Lines().Replace(changed);
+        state.SetIterationTime(Seconds(t0));
+        if (w.editor->CaretY() != middle)
+            state.SkipWithError("the caret left its line");
+    }
+}
+
+void BM_ReplaceAroundTheCaret500(benchmark::State& state) { ReplaceAroundTheCaret(state, 100); }
+void BM_ReplaceAroundTheCaret5000(benchmark::State& state) { ReplaceAroundTheCaret(state, 10); }
+
 // ---------------------------------------------------------------- report
 
 // The console table, plus the median of each benchmark for the summary.
@@ -321,6 +351,10 @@ BENCHMARK(BM_Type5k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Type50k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50)->Repetitions(7)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReplaceAroundTheCaret500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReplaceAroundTheCaret5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -352,5 +386,10 @@ int main(int argc, char** argv) {
     if (t5k > 0 && t50k > 0)
         printf("  keystroke at 5,000 lines: %.3f; 50k / 5k ratio %.2f (goal <= 1.50): %s\n", t5k, t50k / t5k,
                t50k <= 1.5 * t5k ? "holds" : "MISSED");
+    for (const char* name : {"BM_ReplaceAroundTheCaret500", "BM_ReplaceAroundTheCaret5000"}) {
+        const double t = median(name);
+        if (t > 0)
+            printf("  %s: %.2f (goal < 100): %s\n", name, t, t < 100 ? "holds" : "MISSED");
+    }
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "designer/DesignerState.h"
 #include "designer/TfrmFormEdit.h"
 #include "designer/TfrmObjInsp.h"
+#include "platform/StatusBar.h"
+#include "platform/SynEdit.h"
 #include "support/DesignFixture.h"
 #include "support/QtPrinters.h"
 #include "workspace/SourceSkeleton.h"
@@ -42,6 +44,37 @@ TEST_F(ControlCommandsTest, DeletingAButtonAfterASequence) {
     Menu("nCrButton");
     EXPECT_NE(frmFormEdit->FindDesignedControl("button3"), nullptr);
     EXPECT_EQ(NextControlID, 7);
+}
+
+// A deletion leaves the caret on a line it keeps, and at its line and column when it
+// takes the caret's own line away.
+TEST_F(ControlCommandsTest, DeletingKeepsTheCaretInPlace) {
+    SynEdit* ed = frmCodeEdit->MainEdit;
+    auto remove = [](const char* name) {
+        SelectInList(name);
+        frmMain->pShowCtrlClick(frmMain);
+        frmMain->MenuItem("pDelete")->trigger();
+        Pump();
+    };
+    Menu("nCrButton");
+    Menu("nCrButton");
+    const int handle = Main().IndexOf(QStringLiteral("hwndbutton1\t\tHWND ?"));
+    ASSERT_GE(handle, 0);
+    ed->SetCaretXY(12, handle + 1);
+    remove("button1");
+    // button1's ID constant above it went first and took the caret one line up with its
+    // line; then its own line went and it kept that place.
+    EXPECT_EQ(ed->CaretY(), handle);
+    EXPECT_EQ(ed->CaretX(), std::min(12, int(Main().Strings(handle - 1).size()) + 1));
+
+    const int elseLine = Main().IndexOf(QStringLiteral("\t.ELSE"));
+    ed->SetCaretXY(3, elseLine + 1);
+    remove("button2");
+    EXPECT_EQ(Main().Strings(ed->CaretY() - 1), QStringLiteral("\t.ELSE"));
+    EXPECT_LT(ed->CaretY(), elseLine + 1);
+    EXPECT_EQ(ed->CaretX(), 3);
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(0),
+              QStringLiteral("Строка %1:%2").arg(ed->CaretY()).arg(Main().Count()));
 }
 
 TEST_F(ControlCommandsTest, DeleteTakesTheNamedEntryNotTheSelectedOne) {

@@ -119,6 +119,24 @@ TEST_F(ApplySheetTest, BadRowsStopTheApplyWhereTheyStand) {
     EXPECT_EQ(frmFormEdit->font().family(), QStringLiteral("Arial"));
 }
 
+// A font value without a size (no "|" at all, or one item) names the missing item 1, in
+// the apply step and in the font dialog's preset alike.
+TEST_F(ApplySheetTest, FontWithoutASizeReportsItemOneEverywhere) {
+    for (const char* bad : {"Arial", "Arial|8", "Arial|", "", "|"}) {
+        SCOPED_TRACE(bad);
+        frmFormEdit->FormClick(frmMain);
+        Sheet()->SetValue(7, QString::fromLatin1(bad));
+        MessageBoxHook::Clear();
+        EXPECT_FALSE(RunReported([] { frmMain->nApplyPropClick(frmMain); }));
+        Sheet()->SetRow(7);
+        EXPECT_FALSE(RunReported([] { frmObjInspector->vleEditButtonClick(); }));
+        ASSERT_EQ(Boxes().size(), 2);
+        EXPECT_EQ(Boxes()[0].text, QStringLiteral("List index out of bounds (1)"));
+        EXPECT_EQ(Boxes()[1].text, QStringLiteral("List index out of bounds (1)"));
+        Sheet()->SetValue(7, QStringLiteral("MS Sans Serif|8|"));
+    }
+}
+
 TEST_F(ApplySheetTest, ButtonSheetGoesToTheButtonAndItsSection) {
     Add<TMyButton>("button1", ControlKind::Button, {0, 0, 10, 10}, 1);
     Apply({"Name=button1", "ID=1", "Caption=OK", "Height=25", "Left=16", "Top=24", "Visible=False", "Width=75"});

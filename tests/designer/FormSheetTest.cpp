@@ -1,7 +1,16 @@
 // The form sheet, the default form sheet file and the object inspector's commands.
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFontDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QValidator>
 
 #include "app/MainUnit.h"
 #include "designer/DesignerState.h"
@@ -222,6 +231,72 @@ TEST_F(FormSheetTest, FontEllipsisPresetsAndWritesBack) {
     EXPECT_TRUE(FontDialog::LastPreset().bold);
     Pump(40);
     EXPECT_EQ(Sheet()->Value(7), QStringLiteral("[Default]"));
+}
+
+// The font dialog itself, driven by clicks and keys: OK on size 12 is refused with a box
+// and the dialog stays open; OK on size 8 closes it, and the sheet takes the font.
+TEST_F(FormSheetTest, FontDialogTakesOnlySizeEight) {
+    Start();
+    FontDialog::UninstallHook();
+    Sheet()->SetValue(7, "Liberation Sans|12|");
+    Sheet()->SetRow(7);
+    Pump();
+    QAbstractButton* ellipsis = Sheet()->EllipsisButton();
+    ASSERT_NE(ellipsis, nullptr);
+
+    auto click = [](QWidget* w) {
+        const QPointF c = QRectF(w->rect()).center();
+        for (const auto& [type, buttons] :
+             {std::pair{QEvent::MouseButtonPress, Qt::LeftButton}, {QEvent::MouseButtonRelease, Qt::NoButton}}) {
+            QMouseEvent e(type, c, w->mapToGlobal(c), Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &e);
+        }
+    };
+    auto key = [](QWidget* w, int k, Qt::KeyboardModifiers mods, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, k, mods, text);
+        QCoreApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+        QCoreApplication::sendEvent(w, &release);
+    };
+    struct Seen {
+        bool opened = false, openAfterTwelve = false, openAfterEight = true;
+        qsizetype boxesAfterTwelve = 0;
+        QString face;
+    } seen;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        seen.opened = true;
+        seen.face = dlg->currentFont().family();
+        QLineEdit* size = nullptr;
+        for (QLineEdit* e : dlg->findChildren<QLineEdit*>())
+            if (qobject_cast<const QIntValidator*>(e->validator()))
+                size = e;
+        QPushButton* ok = dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        click(ok);
+        seen.boxesAfterTwelve = Boxes().size();
+        seen.openAfterTwelve = dlg->isVisible();
+        if (size) {
+            key(size, Qt::Key_A, Qt::ControlModifier, QString());
+            key(size, Qt::Key_8, Qt::NoModifier, QStringLiteral("8"));
+        }
+        click(ok);
+        seen.openAfterEight = dlg->isVisible();
+        if (dlg->isVisible())
+            dlg->reject();
+    });
+    click(ellipsis);
+    Pump(40);
+    ASSERT_TRUE(seen.opened);
+    EXPECT_TRUE(seen.openAfterTwelve);
+    ASSERT_EQ(seen.boxesAfterTwelve, 1);
+    EXPECT_EQ(Boxes()[0].text, QStringLiteral("Размер шрифта должен быть от 8 до 8."));
+    EXPECT_EQ(Boxes()[0].icon, MsgIcon::Warning);
+    EXPECT_FALSE(seen.openAfterEight);
+    EXPECT_EQ(Boxes().size(), 1);
+    EXPECT_EQ(Sheet()->Value(7), seen.face + QStringLiteral("|8|"));
+    EXPECT_EQ(ProjectIni->ReadString("Form", "Font", ""), seen.face + QStringLiteral("|8|"));
 }
 
 TEST_F(FormSheetTest, FontPresetThatCannotConvertOpensNoDialog) {

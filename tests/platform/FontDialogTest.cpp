@@ -4,6 +4,7 @@
 #include "support/QtPrinters.h"
 
 #include "platform/FontDialog.h"
+#include "platform/MessageBox.h"
 
 namespace {
 
@@ -73,6 +74,40 @@ TEST_F(FontDialogHook, AnswersComeInOrderAndEachPresetIsRecorded) {
     FontDialog::InstallHook();
     EXPECT_EQ(FontDialog::ExecutedCount(), 0);
     EXPECT_TRUE(FontDialog::Presets().isEmpty());
+}
+
+// With a size range, an answer outside it is refused with a box, as OK in the dialog is,
+// and the dialog goes on to the next answer; without one every size is taken.
+TEST_F(FontDialogHook, SizeRangeRefusesOtherSizesAndKeepsTheDialogOpen) {
+    qx::MessageBoxHook::Install();
+    FontDialog dlg;
+    dlg.MinFontSize = dlg.MaxFontSize = 8;
+    const FontRecord preset = Record("MS Sans Serif", 8, false, false, false, false);
+    dlg.Font = preset;
+    FontDialog::QueueAnswer(Record("Arial", 12, false, false, false, false));
+    FontDialog::QueueAnswer(Record("Arial", 8, true, false, false, false));
+    EXPECT_TRUE(dlg.Execute());
+    EXPECT_EQ(dlg.Font, Record("Arial", 8, true, false, false, false));
+    ASSERT_EQ(qx::MessageBoxHook::Shown().size(), 1);
+    EXPECT_EQ(qx::MessageBoxHook::Shown()[0].text, QStringLiteral("Размер шрифта должен быть от 8 до 8."));
+    EXPECT_EQ(qx::MessageBoxHook::Shown()[0].caption, QStringLiteral("Шрифт"));
+    EXPECT_EQ(qx::MessageBoxHook::Shown()[0].buttons, qx::mbOK);
+    EXPECT_EQ(FontDialog::ExecutedCount(), 1);  // one opening
+
+    // Refused, then cancelled: the preset stays.
+    dlg.Font = preset;
+    FontDialog::QueueAnswer(Record("Arial", 9, false, false, false, false));
+    FontDialog::QueueAnswer(std::nullopt);
+    EXPECT_FALSE(dlg.Execute());
+    EXPECT_EQ(dlg.Font, preset);
+    EXPECT_EQ(qx::MessageBoxHook::Shown().size(), 2);
+
+    FontDialog free;
+    FontDialog::QueueAnswer(Record("Arial", 30, false, false, false, false));
+    EXPECT_TRUE(free.Execute());
+    EXPECT_EQ(free.Font.size, 30);
+    EXPECT_EQ(qx::MessageBoxHook::Shown().size(), 2);
+    qx::MessageBoxHook::Uninstall();
 }
 
 TEST(FontRecord, StylesAndSizeSurviveTheQFontRoundTrip) {

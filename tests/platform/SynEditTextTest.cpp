@@ -134,7 +134,7 @@ TEST_F(SynEditTextTest, ReplaceAllIsOneStepWhateverTheLengths) {
 }
 
 // An edit made by the program leaves the caret on its text: lines put in above it move
-// it down, a removed span around it leaves it where the span was.
+// it down; when its own line is removed it keeps its line and column, clamped.
 TEST_F(SynEditTextTest, ProgrammaticEditsMoveTheCaretWithItsText) {
     ed->Lines().LoadLines({"a", "mov eax,1", "c"});
     ed->SetCaretXY(5, 2);
@@ -146,7 +146,7 @@ TEST_F(SynEditTextTest, ProgrammaticEditsMoveTheCaretWithItsText) {
     EXPECT_EQ(ed->CaretX(), 5);
     ed->Lines().Delete(2);
     EXPECT_EQ(ed->CaretY(), 3);
-    EXPECT_EQ(ed->CaretX(), 1);
+    EXPECT_EQ(ed->CaretX(), 2);
     EXPECT_EQ(ed->Lines().Strings(2), "c");
 }
 

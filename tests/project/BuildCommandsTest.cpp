@@ -13,6 +13,7 @@
 #include "designer/TfrmFormEdit.h"
 #include "designer/TfrmObjInsp.h"
 #include "platform/BatchInterpreter.h"
+#include "platform/FileDialog.h"
 #include "platform/Process.h"
 #include "project/BuildCommands.h"
 #include "settings/TfrmOptions.h"
@@ -144,8 +145,44 @@ TEST_F(BuildCommandsTest, AssemblerErrorsFillErr1AndJumpToTheirLine) {
     EXPECT_FALSE(QFile::exists(Proj("demo.exe")));
     frmCodeEdit->err1->setCurrentRow(3);
     frmCodeEdit->err1DblClick();
-    EXPECT_EQ(frmCodeEdit->MainEdit->CaretY(), 3);
+    EXPECT_EQ(frmCodeEdit->MainEdit->BlockBegin().y(), 3);
     EXPECT_EQ(frmCodeEdit->MainEdit->SelText(), ".err");
+}
+
+// The messages and the error count of a failed build belong to its source: opening
+// another project or another source forgets them.
+TEST_F(BuildCommandsTest, OpeningAnotherProjectOrSourceForgetsTheFailedBuild) {
+    const QStringList failing = {"one", ".err"};
+    auto failBuild = [&] {
+        frmCodeEdit->MainEdit->Lines().LoadLines(failing);
+        Press("nCompile");
+        ASSERT_TRUE(WaitForBuild());
+        ASSERT_EQ(frmCodeEdit->StatusBar->Text(3), QStringLiteral("Ошибок: 3"));
+        ASSERT_GT(frmCodeEdit->err1->count(), 0);
+    };
+    auto expectForgotten = [] {
+        EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), QString());
+        EXPECT_EQ(frmCodeEdit->err1->count(), 0);
+        EXPECT_EQ(frmCodeEdit->err1->height(), 0);
+        EXPECT_EQ(frmCodeEdit->Splitter1->Height(), 0);
+        EXPECT_EQ(frmCodeEdit->err2->count(), 0);
+    };
+    ASSERT_TRUE(frmMain->SaveProject(Proj("other.qxb"), Proj("other.asm")));
+    NamedSource("demo.asm");
+    ASSERT_NO_FATAL_FAILURE(failBuild());
+    FileDialog::QueueAnswer({true, Proj("other.qxb")});
+    Press("nOpenProject");
+    ASSERT_EQ(frmMain->SaveDialog2->FileName(), Proj("other.qxb"));
+    expectForgotten();
+
+    NamedSource("demo.asm");
+    ASSERT_NO_FATAL_FAILURE(failBuild());
+    WriteFile(Proj("next.asm"), {"mov eax,1"});
+    MessageBoxHook::Answer(mrNo);  // the failing text is not kept
+    FileDialog::QueueAnswer({true, Proj("next.asm")});
+    Press("nOpen");
+    ASSERT_EQ(frmMain->SaveDialog1->FileName(), Proj("next.asm"));
+    expectForgotten();
 }
 
 TEST_F(BuildCommandsTest, LinkErrorsFillErr2AndKeepTheResourcePage) {

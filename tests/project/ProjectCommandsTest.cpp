@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QKeyEvent>
 
+#include <functional>
+
 #include "app/MainUnit.h"
 #include "designer/TfrmFormEdit.h"
 #include "designer/TfrmObjInsp.h"
@@ -549,6 +551,66 @@ TEST_F(ProjectCommandsTest, ACancelledSaveKeepsTheProgramOpenAndTheChosenSourceN
     Cancel();
     frmMain->nOpenProjectClick(frmMain->MenuItem("nOpenProject"));
     EXPECT_EQ(frmMain->OpenPrjDlg->FileName(), Demo("earlier.qxb"));
+}
+
+// The project file is saved beside its source: the project dialog starts in the folder
+// the source dialog just chose, or in the named source's folder.
+TEST_F(ProjectCommandsTest, ProjectDialogStartsInTheSourcesFolder) {
+    QDir().mkpath(WorkPath("first"));
+    QDir().mkpath(WorkPath("second"));
+    Res()->Lines().LoadLines({});
+    Answer(WorkPath("first/a.asm"));
+    Answer(WorkPath("first/a.qxb"));
+    frmMain->nSaveProjectAsClick(frmMain);
+    ASSERT_TRUE(QFile::exists(WorkPath("first/a.qxb")));
+
+    Answer(WorkPath("second/b.asm"));
+    Answer(WorkPath("second/b.qxb"));
+    frmMain->nSaveProjectAsClick(frmMain);
+    ASSERT_EQ(FileDialog::ExecutedFolders().size(), 4);
+    EXPECT_EQ(FileDialog::ExecutedFolders()[1], WorkPath("first/"));
+    EXPECT_EQ(FileDialog::ExecutedFolders()[2], WorkPath("first/"));  // the source dialog: its own name
+    EXPECT_EQ(FileDialog::ExecutedFolders()[3], WorkPath("second/"));
+
+    // Save project with a named source and no project: straight to the project dialog.
+    frmMain->SaveDialog2->SetFileName(QString());
+    Cancel();
+    frmMain->nSaveProjectClick(frmMain);
+    ASSERT_EQ(FileDialog::ExecutedFolders().size(), 5);
+    EXPECT_EQ(FileDialog::Executed().last(), QStringLiteral("Save Project"));
+    EXPECT_EQ(FileDialog::ExecutedFolders().last(), WorkPath("second/"));
+}
+
+// A preset open (recent files, a drop) that is refused gives the open dialog back the
+// name it held before the caller set it, whether or not that one was ever opened.
+TEST_F(ProjectCommandsTest, RefusedPresetOpenGivesBackTheNameHeldBefore) {
+    SetUpDemoFolder();
+    SaveDemo();
+    ASSERT_TRUE(Open(Demo("demo.qxb")));
+    WriteFile(Demo("bad.qxb"), {"not a project"});
+    const QString held = Demo("chosen but never opened.qxb");
+    const struct {
+        const char* what;
+        std::function<void()> open;
+    } ways[] = {
+        {"recent files",
+         [&] {
+             auto* item = new QAction(frmMain);
+             item->setStatusTip(Demo("bad.qxb"));
+             frmMain->RecentFileClick(item);
+         }},
+        {"drop", [&] { frmCodeEdit->WMDropFiles({Demo("bad.qxb")}); }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.what);
+        frmMain->OpenPrjDlg->SetFileName(held);
+        MessageBoxHook::Clear();
+        w.open();
+        ASSERT_EQ(Boxes().size(), 1);
+        EXPECT_EQ(Boxes()[0].caption, QStringLiteral("Ошибка при открытии проекта"));
+        EXPECT_EQ(frmMain->OpenPrjDlg->FileName(), held);
+        EXPECT_EQ(frmMain->SaveDialog2->FileName(), Demo("demo.qxb"));
+    }
 }
 
 }  // namespace

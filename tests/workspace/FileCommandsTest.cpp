@@ -2,9 +2,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
+
+#include <functional>
 
 #include "app/MainUnit.h"
 #include "platform/Application.h"
+#include "platform/StatusBar.h"
 #include "designer/TfrmFormEdit.h"
 #include "designer/TfrmObjInsp.h"
 #include "settings/TfrmOptions.h"
@@ -214,6 +218,68 @@ TEST_F(FileCommandsTest, RecentProjects) {
     EXPECT_EQ(frmMain->LoadedProjects, QStringList{WorkPath("p.qxb")});
     frmMain->RecentFileClick(frmMain);  // not a menu item: nothing happens
     EXPECT_EQ(frmMain->LoadedProjects.size(), 1);
+}
+
+// Whatever way a file or a project comes in, panels 0 and 1 then show the figures of the
+// text that was loaded: not those of rsrc.rc or of a group page loaded after it.
+TEST_F(FileCommandsTest, LoadsShowTheLoadedTextsFigures) {
+    const QString src = WorkPath("w/g/prog.asm");
+    WriteFile(src, SourceSkeleton());
+    WriteFile(WorkPath("w/g/other.asm"), {"x"});  // a group page
+    const QString rc = WorkPath("w/g/menu.rc");
+    WriteFile(rc, {"MENU", "BEGIN"});
+    WriteFile(WorkPath("w/g/p.qxb"), {"[main]", "filename=prog.asm", "version=1.2"});
+    const QString skeleton = QStringLiteral("Строка 1:95"), skeletonChars = QStringLiteral("Символ 1:2446");
+    const struct {
+        const char* what;
+        bool group;
+        std::function<void()> load;
+        QString line, chars;
+    } cases[] = {
+        {"open", false, [&] { Answer(src); frmMain->MenuItem("nOpen")->trigger(); }, skeleton, skeletonChars},
+        {"open with its group", true, [&] { Answer(src); frmMain->MenuItem("nOpen")->trigger(); }, skeleton,
+         skeletonChars},
+        {"recent source", true, [&] { frmMain->RecentFileClick(RecentItem(src)); }, skeleton, skeletonChars},
+        {"recent resource script", true, [&] { frmMain->RecentFileClick(RecentItem(rc)); }, "Строка 1:2",
+         "Символ 1:11"},
+        {"dropped source", false, [&] { frmCodeEdit->WMDropFiles({src}); }, skeleton, skeletonChars},
+        {"recent project with its group", true,
+         [&] { frmMain->RecentFileClick(RecentItem(WorkPath("w/g/p.qxb"))); }, skeleton, skeletonChars},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frmOptions->chOpenGroup->setChecked(c.group);
+        Main()->Lines().LoadLines({});
+        Main()->SetModified(false);
+        Res()->SetModified(false);
+        frmCodeEdit->StatusBar->SetText(0, "-");
+        frmCodeEdit->StatusBar->SetText(1, "-");
+        c.load();
+        Pump();
+        EXPECT_TRUE(Boxes().isEmpty());
+        EXPECT_EQ(frmCodeEdit->StatusBar->Text(0), c.line);
+        EXPECT_EQ(frmCodeEdit->StatusBar->Text(1), c.chars);
+        frmCodeEdit->pDelAllPagsClick(frmCodeEdit);
+        MessageBoxHook::Clear();
+    }
+}
+
+// The path panel takes the rest of the bar, so a long path shows whole.
+TEST_F(FileCommandsTest, PathPanelTakesTheRestOfTheBar) {
+    const QString src = WorkPath("w/a/long folder name/another long folder name/prog.asm");
+    WriteFile(src, {"mov eax,1"});
+    Answer(src);
+    frmMain->MenuItem("nOpen")->trigger();
+    Pump();
+    frmCodeEdit->SetState(WindowState::Normal);
+    frmCodeEdit->resize(1600, frmCodeEdit->height());
+    Pump();
+    const TStatusBar* bar = frmCodeEdit->StatusBar;
+    const QLabel* path = bar->Panel(6);
+    ASSERT_EQ(path->text(), src);
+    EXPECT_GE(path->contentsRect().width(), path->fontMetrics().horizontalAdvance(src));
+    EXPECT_GE(path->geometry().right(), bar->width() - 4);
+    EXPECT_EQ(bar->Panel(5)->width(), 100);
 }
 
 TEST_F(FileCommandsTest, RecentFileAsksBeforeReplacingAModifiedSource) {

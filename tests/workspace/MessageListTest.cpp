@@ -2,6 +2,7 @@
 // the list's popup commands.
 #include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QTextBlock>
 
 #include "support/AppFixture.h"
@@ -26,7 +27,7 @@ protected:
         list->setCurrentRow(current);
     }
     static int SelectedLine(SynEdit* ed) {
-        return ed->SelAvail() ? ed->CaretY() : -1;
+        return ed->SelAvail() ? ed->BlockBegin().y() : -1;
     }
     static QString SelectedText(SynEdit* ed) { return ed->SelText(); }
 };
@@ -98,6 +99,59 @@ TEST_F(MessageListTest, SelectingAnOffScreenLineScrollsTheCaretThere) {
     SelectEditorLine(ed, top + 1);  // inside the window: no scrolling
     EXPECT_EQ(ed->TopLine(), top);
     EXPECT_EQ(ed->SelText(), QStringLiteral("line %1").arg(top + 1));
+}
+
+// 40 lines with 20 shown: a message's line just below the window is selected whole
+// while the caret and the view stay; line 40 is outside, so the caret goes there.
+TEST_F(MessageListTest, ALineInsideTheWindowIsSelectedWithoutMovingTheCaret) {
+    SynEdit* ed = frmCodeEdit->MainEdit;
+    frmCodeEdit->PageControl->setCurrentIndex(0);
+    Fill(frmCodeEdit->err1, {"prog.asm(21) : error A2008", "prog.asm(40) : error A2008"}, 0);
+    frmCodeEdit->err1->setFixedHeight(59);
+    QCoreApplication::processEvents();
+    QStringList lines;
+    for (int i = 1; i <= 40; ++i)
+        lines.append(QStringLiteral("line %1").arg(i));
+    ed->Lines().LoadLines(lines);
+    const int row = ed->fontMetrics().lineSpacing();
+    for (int tries = 0; tries < 5 && ed->LinesInWindow() != 20; ++tries) {
+        frmCodeEdit->resize(frmCodeEdit->width(), frmCodeEdit->height() + (20 - ed->LinesInWindow()) * row);
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(ed->LinesInWindow(), 20);
+    ed->SetCaretXY(1, 1);
+    ASSERT_EQ(ed->TopLine(), 1);
+
+    // The message is double-clicked in the list, as the user does it.
+    auto doubleClick = [](QListWidget* list, int item) {
+        QWidget* view = list->viewport();
+        const QPointF at = list->visualItemRect(list->item(item)).center();
+        for (const auto& [type, buttons] :
+             {std::pair{QEvent::MouseButtonPress, Qt::LeftButton}, {QEvent::MouseButtonRelease, Qt::NoButton},
+              {QEvent::MouseButtonDblClick, Qt::LeftButton}, {QEvent::MouseButtonRelease, Qt::NoButton}}) {
+            QMouseEvent e(type, at, view->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+            QCoreApplication::sendEvent(view, &e);
+        }
+    };
+    doubleClick(frmCodeEdit->err1, 0);
+    EXPECT_EQ(ed->SelText(), QStringLiteral("line 21"));
+    EXPECT_EQ(ed->BlockBegin(), QPoint(1, 21));
+    EXPECT_EQ(ed->BlockEnd(), QPoint(8, 21));
+    EXPECT_EQ(ed->CaretX(), 1);
+    EXPECT_EQ(ed->CaretY(), 1);
+    EXPECT_EQ(ed->TopLine(), 1);
+
+    SelectEditorLine(ed, 21);  // the operation itself, as the scenario names it
+    EXPECT_EQ(ed->SelText(), QStringLiteral("line 21"));
+    EXPECT_EQ(ed->CaretY(), 1);
+    EXPECT_EQ(ed->TopLine(), 1);
+
+    doubleClick(frmCodeEdit->err1, 1);
+    EXPECT_EQ(ed->SelText(), QStringLiteral("line 40"));
+    EXPECT_EQ(ed->CaretY(), 40);
+    EXPECT_EQ(ed->CaretX(), 8);
+    EXPECT_LE(ed->TopLine(), 40);
+    EXPECT_GE(ed->TopLine() + ed->LinesInWindow() - 1, 40);
 }
 
 TEST_F(MessageListTest, CopyPutsTheSelectedLinesOnTheClipboard) {

@@ -2,6 +2,7 @@
 // table.
 #include <QFile>
 
+#include "platform/StatusBar.h"
 #include "support/SkeletonFixture.h"
 #include "support/QtPrinters.h"
 #include "workspace/Snippets.h"
@@ -103,6 +104,8 @@ TEST_F(SnippetCommandsTest, IfElseBelowTheCaretLine) {
     EXPECT_EQ(ed->Lines().ToStringList().mid(85, 7), expected);
     EXPECT_EQ(ed->CaretY(), 85);
     EXPECT_EQ(ed->CaretX(), 3);
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(0), QStringLiteral("Строка 85:%1").arg(ed->LineCount()));
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(1), QStringLiteral("Символ 3:%1").arg(ed->TextLength()));
     ed->Undo();  // one undo step
     EXPECT_EQ(ed->Lines().ToStringList(), SourceSkeleton());
 }
@@ -152,6 +155,11 @@ TEST_F(SnippetCommandsTest, ApiLookUp) {
     EXPECT_EQ(Boxes()[0].buttons, mbYes | mbNo);
     EXPECT_EQ(ed->Lines().Strings(14), QStringLiteral("\tinclude \\masm32\\include\\comctl32.inc"));
     EXPECT_EQ(ed->Lines().Strings(15), QStringLiteral("\tincludelib \\masm32\\lib\\comctl32.lib"));
+    // The caret stays on the word it was looked up at, two lines further down.
+    EXPECT_EQ(ed->CaretY(), 54);
+    EXPECT_EQ(ed->CaretX(), 10);
+    EXPECT_EQ(ed->WordAtCursor(), QStringLiteral("InitCommonControls"));
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(0), QStringLiteral("Строка 54:%1").arg(ed->LineCount()));
 
     const struct {
         const char* line;

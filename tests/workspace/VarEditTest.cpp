@@ -210,9 +210,12 @@ TEST_F(VarEditTest, CellEditsWriteBackAtEveryChange) {
     ShowGrid();
     ASSERT_EQ(frmVarEdit->RowCount(), 4);
     EXPECT_EQ(Row(2), QStringList({"db", "x", "5", "3"}));
+    ed->SetCaretXY(9, 2);
     frmVarEdit->sgSetEditText(0, 1, "d");
     frmVarEdit->sgSetEditText(0, 1, "dd");
     EXPECT_EQ(ed->Lines().Strings(1), QStringLiteral("dbuf dd 1"));
+    EXPECT_EQ(ed->CaretY(), 2);  // the rewritten line keeps the caret where it was
+    EXPECT_EQ(ed->CaretX(), 9);
     EXPECT_EQ(frmVarEdit->Model->index(0, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 255, 0));
     frmVarEdit->sgSetEditText(1, 3, "Title");
     EXPECT_EQ(ed->Lines().Strings(3), QStringLiteral("\tTitle\t\t\tdb \"Form\",0"));
