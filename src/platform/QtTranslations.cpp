@@ -10,14 +10,17 @@ namespace qx {
 
 namespace {
 
-// Qt's Russian texts with two departures: the standard OK button reads "ОК" in
+// Qt's Russian texts with three departures: the standard OK button reads "ОК" in
 // Cyrillic letters as every other Russian button text does (Qt's translation keeps the
-// Latin word), and key names are not translated.
+// Latin word); key names are not translated; and font style names stay as the font files
+// give them, since the font dialog looks a font's style up in its list by that name: a
+// translated name matches none and the dialog would offer the list's first style (Bold)
+// for every regular font.
 class RussianQtTexts : public QTranslator {
 public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int n) const override {
-        if (qstrcmp(context, "QShortcut") == 0)
+        if (qstrcmp(context, "QShortcut") == 0 || qstrcmp(context, "QFontDatabase") == 0)
             return {};
         if (qstrcmp(context, "QPlatformTheme") == 0 && qstrcmp(sourceText, "OK") == 0)
             return QStringLiteral("ОК");

@@ -45,11 +45,11 @@ TEST_F(RegenerationCaret, EmptySourceKeepsTheCaretAtTheTop) {
     Main().Clear();
     Ed()->SetCaretXY(1, 1);
     PressF8();
-    ASSERT_EQ(Main().Count(), 13);
+    ASSERT_EQ(Main().Count(), 15);
     EXPECT_EQ(Caret(), QPoint(1, 1));
     EXPECT_FALSE(Ed()->SelAvail());
-    EXPECT_EQ(Panel(0), QStringLiteral("Строка 1:13"));
-    EXPECT_EQ(Panel(1), QStringLiteral("Символ 1:556"));
+    EXPECT_EQ(Panel(0), QStringLiteral("Строка 1:15"));
+    EXPECT_EQ(Panel(1), QStringLiteral("Символ 1:583"));
 }
 
 // A generated line that F8 rewrites keeps the caret at its line number and column.

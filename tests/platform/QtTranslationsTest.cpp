@@ -58,6 +58,12 @@ TEST_F(QtTranslationsTest, StandardButtonsAndDialogsSpeakRussian) {
     }
     EXPECT_EQ(font.windowTitle(), "Выбор шрифта");
     EXPECT_EQ(colour.windowTitle(), "Выбор цвета");
+    // A regular font opens as regular: the dialog finds its style in the list.
+    QFont regular(QStringLiteral("Liberation Sans"));
+    regular.setPointSize(12);
+    font.setCurrentFont(regular);
+    EXPECT_FALSE(font.currentFont().bold());
+    EXPECT_FALSE(font.currentFont().italic());
 
     // Key names are the program's shortcut texts and stay as they are.
     EXPECT_EQ(QKeySequence("Ctrl+Up").toString(QKeySequence::NativeText), "Ctrl+Up");
