@@ -1,5 +1,7 @@
 #include "platform/FileDialog.h"
 
+#include "platform/Application.h"
+
 #include <QFileDialog>
 
 namespace qx {
@@ -55,7 +57,7 @@ bool FileDialog::Execute(QWidget* owner) {
         dlg.setDefaultSuffix(ext);
     if (!m_fileName.isEmpty())
         dlg.selectFile(m_fileName);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+    if (ExecDialog(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return false;
     m_fileName = dlg.selectedFiles().first();
     const int idx = filters.indexOf(dlg.selectedNameFilter());

@@ -1,5 +1,7 @@
 #include "platform/FontDialog.h"
 
+#include "platform/Application.h"
+
 #include <QFontDialog>
 
 #include <cmath>
@@ -62,7 +64,7 @@ bool FontDialog::Execute(QWidget* owner) {
         return true;
     }
     QFontDialog dlg(Font.ToQFont(), owner);
-    if (dlg.exec() != QDialog::Accepted)
+    if (ExecDialog(dlg) != QDialog::Accepted)
         return false;
     Font = Chosen(Font, FontRecord::FromQFont(dlg.selectedFont()));
     return true;

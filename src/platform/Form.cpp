@@ -111,6 +111,10 @@ void TForm::SetState(WindowState state) {
     else if (state == WindowState::Minimized)
         s |= Qt::WindowMinimized;
     setWindowState(s);
+    // As on Windows, a shown window that is restored or maximised becomes the active one;
+    // a window system without a window manager would leave the keyboard where it was.
+    if (state != WindowState::Minimized && isVisible())
+        activateWindow();
 }
 
 int TForm::ClientHeight() const { return height() - (m_menu ? m_menu->sizeHint().height() : 0); }

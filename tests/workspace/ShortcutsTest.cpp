@@ -267,5 +267,38 @@ TEST_F(MenuKeysTest, ModalDialogKeepsTheKeys) {
     EXPECT_TRUE(CaretPanelsWritten());
 }
 
+// A command from the strip that maximises the code editor leaves the keys with the
+// editor, which now stands in for the strip.
+TEST_F(MenuKeysTest, KeysGoToTheEditorThatACommandMaximised) {
+    ASSERT_TRUE(Activate(frmMain));
+    frmMain->MenuItem("nsNewCode")->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmCodeEdit->Menu() == frmMain->MainMenu1; }, 3000));
+    EXPECT_FALSE(frmMain->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmCodeEdit));
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(frmFind->isVisible());
+}
+
+// A message box that closes gives the keys back to the window the user typed in.
+TEST_F(MenuKeysTest, KeysGoBackToTheWindowAfterAMessageBox) {
+    EnterCodeEditor();
+    ASSERT_FALSE(HasFatalFailure());
+    frmFind->ComboBox->setEditText(QString());
+    MessageBoxHook::Uninstall();
+    bool boxShown = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        boxShown = box && QTest::qWaitForWindowActive(box);
+        PressKey(Qt::Key_Return);
+    });
+    PressKey(Qt::Key_F3);  // no search text: an error box
+    MessageBoxHook::Install();
+    EXPECT_TRUE(boxShown);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frmCodeEdit));
+    SpoilCaretPanels();
+    PressKey(Qt::Key_F8);
+    EXPECT_TRUE(CaretPanelsWritten());
+}
+
 }  // namespace
 }  // namespace qx::test
