@@ -176,6 +176,8 @@ void TForm::showEvent(QShowEvent* e) {
         return;
     QWidget* active = QApplication::activeWindow();
     m_activeBefore = active != this ? active : nullptr;
+    // A window that is shown becomes the active one, likewise.
+    activateWindow();
     if (m_position == FormPosition::ScreenCenter) {
         const QWidget* main = g_mainForm ? static_cast<QWidget*>(g_mainForm) : this;
         if (const QScreen* s = main->screen() ? main->screen() : QGuiApplication::primaryScreen()) {
