@@ -76,6 +76,15 @@ const Place kPlaces[] = {
          ClickInto(frmCodeEdit->ResEdit->viewport());
      }},
     {"the design surface", [] { ASSERT_TRUE(Activate(frmFormEdit)); }},
+    {"a designed button",
+     [] {
+         frmMain->MenuItem("nCrButton")->trigger();
+         ASSERT_TRUE(Activate(frmFormEdit));
+         auto* button = frmFormEdit->findChild<QWidget*>(QStringLiteral("button1"));
+         ASSERT_NE(button, nullptr);
+         button->setFocus();
+         ASSERT_EQ(QApplication::focusWidget(), button);
+     }},
     {"the inspector's list",
      [] {
          ASSERT_TRUE(Activate(frmObjInspector));
