@@ -83,6 +83,7 @@ void StartApplication(const QString& appDir, const QStringList& arguments) {
     Create(frmVarEdit, &TfrmVarEdit::FormCreate);
     Create(frmOptions, &TfrmOptions::FormCreate);
     Create(frmMasm, &TfrmMasm::FormCreate);
+    frmMain->WatchToolWindows();
 }
 
 void ShowMainWindowOnStart() {

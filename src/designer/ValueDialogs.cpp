@@ -7,6 +7,7 @@
 
 #include "app/MainUnit.h"
 #include "platform/Cp1251.h"
+#include "platform/Form.h"
 #include "platform/MessageBox.h"
 #include "platform/WinPath.h"
 #include "workspace/StatusText.h"
@@ -14,11 +15,9 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace qx {
@@ -165,7 +164,7 @@ QFrame* NewPicturePreview(QWidget* dialog, NamedLabel sizeCaption, NamedLabel si
     return frame;
 }
 
-void SetDialogFrame(QWidget* window, int width, int height, bool sizeable, bool maximise) {
+void SetDialogFrame(TForm* window, int width, int height, bool sizeable, bool maximise) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (maximise)
@@ -177,10 +176,7 @@ void SetDialogFrame(QWidget* window, int width, int height, bool sizeable, bool 
         window->resize(width, height);
     else
         window->setFixedSize(width, height);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect desk = screen->availableGeometry();
-        window->move(desk.x() + (desk.width() - width) / 2, desk.y() + (desk.height() - height) / 2);
-    }
+    window->SetPosition(FormPosition::ScreenCenter);
 }
 
 void NewDialogButtons(QWidget* parent, const QString& okCaption, QPushButton*& ok, QPushButton*& close) {

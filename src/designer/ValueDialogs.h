@@ -16,6 +16,8 @@ class QWidget;
 
 namespace qx {
 
+class TForm;
+
 // A file size for the size labels: the decimal digits with a blank before every group
 // of three counted from the right, then " байт" ("12 345 байт").
 QString FormatByteCount(qint64 count);
@@ -84,7 +86,7 @@ QFrame* NewPicturePreview(QWidget* dialog, NamedLabel sizeCaption, NamedLabel si
 void NewDialogButtons(QWidget* parent, const QString& okCaption, QPushButton*& ok, QPushButton*& close);
 
 // A value dialog's frame: caption with the system menu only, or a sizing border (and
-// the maximise button) when sizeable; client area width x height; centred on the desktop.
-void SetDialogFrame(QWidget* window, int width, int height, bool sizeable = false, bool maximise = false);
+// the maximise button) when sizeable; client area width x height; centred on the screen.
+void SetDialogFrame(TForm* window, int width, int height, bool sizeable = false, bool maximise = false);
 
 }  // namespace qx

@@ -1,5 +1,8 @@
 #include "platform/Application.h"
 
+#include <QDialog>
+#include <QPointer>
+
 #include "platform/Exceptions.h"
 #include "platform/MessageBox.h"
 
@@ -25,6 +28,14 @@ bool RunReported(const std::function<void()>& f) {
         ShowException(QString::fromLocal8Bit(e.what()));
     }
     return false;
+}
+
+int ExecDialog(QDialog& dialog) {
+    const QPointer<QWidget> before = QApplication::activeWindow();
+    const int result = dialog.exec();
+    if (before && before->isVisible() && before != &dialog)
+        before->activateWindow();
+    return result;
 }
 
 }  // namespace qx

@@ -1,5 +1,7 @@
 #include "platform/ColorDialog.h"
 
+#include "platform/Application.h"
+
 #include <QColorDialog>
 
 namespace qx {
@@ -27,7 +29,7 @@ bool ColorDialog::Execute(QWidget* owner) {
         return true;
     }
     QColorDialog dlg(m_color, owner);
-    if (dlg.exec() != QDialog::Accepted)
+    if (ExecDialog(dlg) != QDialog::Accepted)
         return false;
     m_color = dlg.selectedColor();
     return true;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 
+#include "platform/Application.h"
 #include "platform/WinPath.h"
 
 namespace qx {
@@ -65,7 +66,7 @@ bool FileDialog::Execute(QWidget* owner) {
     } else if (!m_fileName.isEmpty()) {
         dlg.selectFile(m_fileName);
     }
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+    if (ExecDialog(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return false;
     m_fileName = dlg.selectedFiles().first();
     const int idx = filters.indexOf(dlg.selectedNameFilter());

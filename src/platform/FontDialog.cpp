@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/Application.h"
 #include "platform/MessageBox.h"
 
 namespace qx {
@@ -95,7 +96,7 @@ bool FontDialog::Execute(QWidget* owner) {
         }
     }
     LimitedFontDialog dlg(*this, Font.ToQFont(), owner);
-    if (dlg.exec() != QDialog::Accepted)
+    if (ExecDialog(dlg) != QDialog::Accepted)
         return false;
     Font = Chosen(Font, FontRecord::FromQFont(dlg.selectedFont()));
     return true;

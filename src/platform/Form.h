@@ -11,6 +11,9 @@ namespace qx {
 
 enum class WindowState { Normal, Minimized, Maximized };
 enum class CloseAction { None, Hide, Free };
+// Where a window opens: where it was put, or centred on the screen of the main window
+// (each time it is shown).
+enum class FormPosition { Designed, ScreenCenter };
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -26,6 +29,7 @@ public:
 
     bool Visible() const { return isVisible(); }
     void SetVisible(bool on) { setVisible(on); }
+    void setVisible(bool visible) override;
     void Show() { show(); }
     void Hide() { hide(); }
     // Shows the window modally and returns when it is hidden again. While the test hook
@@ -45,6 +49,8 @@ public:
     void SetTop(int v) { move(x(), v); }
     void SetWidth(int v) { resize(v, height()); }
     void SetHeight(int v) { resize(width(), v); }
+    FormPosition Position() const { return m_position; }
+    void SetPosition(FormPosition position) { m_position = position; }
     // Width and height of the area below the menu bar.
     int ClientWidth() const { return width(); }
     int ClientHeight() const;
@@ -56,6 +62,13 @@ public:
 
     // The area below the menu bar that holds the window's controls.
     QVBoxLayout* ClientLayout() const { return m_client; }
+
+    // The menu whose shortcuts work from every window of the application, wherever its
+    // menu bar is shown: a key goes to the menu unless the focused control takes it as
+    // its own, a modal window is open (the key is that window's alone) or the active
+    // window has a shortcut of its own for the same key (which comes first). Called once,
+    // when the menu holds its items.
+    static void SetApplicationMenu(QMenuBar* menu);
 
     // The application's main window: closing it ends the program.
     static TForm* MainForm();
@@ -81,6 +94,10 @@ private:
     QVBoxLayout* m_outer;
     QVBoxLayout* m_client;
     QPointer<QMenuBar> m_menu;
+    FormPosition m_position = FormPosition::Designed;
+    // The window that was active when this one was shown; it gets the activation back
+    // when this one is hidden while active.
+    QPointer<QWidget> m_activeBefore;
 };
 
 }  // namespace qx

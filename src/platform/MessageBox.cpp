@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "platform/Application.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -63,7 +65,7 @@ int MessageDlg(const QString& text, const QString& caption, MsgIcon icon, int bu
         if (buttons & p.button)
             std |= p.std;
     box.setStandardButtons(std);
-    const int pressed = box.exec();
+    const int pressed = ExecDialog(box);
     for (const Pair& p : pairs)
         if (pressed == p.std)
             return p.result;

@@ -749,15 +749,23 @@ int SynEdit::GutterWidth() const {
         return 0;
     if (!m_gutter.showLineNumbers)
         return m_gutter.width;
-    int digits = m_gutter.digitCount;
-    if (m_gutter.autoSize) {
-        digits = 1;
-        for (int n = std::max(1, LineCount()); n >= 10; n /= 10)
-            ++digits;
-    }
     const QFontMetrics fm(m_gutter.font);
-    const int w = m_gutter.leftOffset + m_gutter.rightOffset + digits * fm.horizontalAdvance(u'0') + 2;
+    const int w = m_gutter.leftOffset + m_gutter.rightOffset + GutterDigits() * fm.horizontalAdvance(u'0') + 2;
     return std::max(w, m_gutter.width);
+}
+
+int SynEdit::GutterDigits() const {
+    // A number that does not fit would lose its leading digits (10000 would read 0000).
+    const int last = std::max(1, LineCount()) - (m_gutter.zeroStart ? 1 : 0);
+    int digits = 1;
+    for (int n = last; n >= 10; n /= 10)
+        ++digits;
+    return m_gutter.autoSize ? digits : std::max(digits, m_gutter.digitCount);
+}
+
+QString SynEdit::GutterText(int line) const {
+    const int number = line + (m_gutter.zeroStart ? 0 : 1);
+    return QStringLiteral("%1").arg(number, m_gutter.leadingZeros ? GutterDigits() : 0, 10, QChar(u'0'));
 }
 
 void SynEdit::SetRightEdge(int column) {
@@ -1220,7 +1228,6 @@ void SynEdit::PaintGutter(QPaintEvent* event, QWidget* area) {
         return;
     p.setFont(m_gutter.font);
     p.setPen(m_gutter.fontColor);
-    const int digits = m_gutter.leadingZeros ? (m_gutter.autoSize ? 0 : m_gutter.digitCount) : 0;
     const int count = int(m_starts.size());
     const int h = RowHeight();
     const int yOffset = viewport()->geometry().top() - area->geometry().top();
@@ -1230,9 +1237,8 @@ void SynEdit::PaintGutter(QPaintEvent* event, QWidget* area) {
             break;
         const int height = (m_wordWrap ? LayoutOf(line).rows : 1) * h;
         if (y + height >= event->rect().top()) {
-            const int number = line + (m_gutter.zeroStart ? 0 : 1);
-            const QString text = QStringLiteral("%1").arg(number, digits, 10, QChar(u'0'));
-            p.drawText(QRect(0, y, r.width() - m_gutter.rightOffset - 2, h), Qt::AlignRight | Qt::AlignVCenter, text);
+            p.drawText(QRect(0, y, r.width() - m_gutter.rightOffset - 2, h), Qt::AlignRight | Qt::AlignVCenter,
+                       GutterText(line));
         }
         y += height;
     }

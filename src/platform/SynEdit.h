@@ -54,7 +54,7 @@ struct SynGutter {
     bool zeroStart = false;
     bool leadingZeros = false;
     int width = 30;        // used when line numbers are off
-    int digitCount = 4;    // digits reserved when not auto-sized
+    int digitCount = 4;    // digits reserved at least when not auto-sized
     int leftOffset = 16;
     int rightOffset = 2;
     QColor color = QColor(0xC0, 0xC0, 0xC0);
@@ -192,6 +192,11 @@ public:
     SynGutter Gutter() const { return m_gutter; }
     void SetGutter(const SynGutter& gutter);
     int GutterWidth() const;
+    // The digits the gutter makes room for: those of the last line's number, and at least
+    // the gutter's digit count unless it sizes itself.
+    int GutterDigits() const;
+    // The line number the gutter shows beside the 0-based line.
+    QString GutterText(int line) const;
 
     int RightEdge() const { return m_rightEdge; }
     void SetRightEdge(int column);

@@ -34,6 +34,7 @@ QLineEdit* InfoEdit(QWidget* parent, const QString& name, const QString& text) {
 
 TfrmAbout::TfrmAbout() : TForm(QStringLiteral("frmAbout")) {
     SetCaption(QStringLiteral("О программе"));
+    SetPosition(FormPosition::ScreenCenter);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
 
     auto* panel = new QFrame(this);

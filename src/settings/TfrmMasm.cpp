@@ -37,6 +37,7 @@ void SetLinkHover(QLabel* link, bool over) {
 
 TfrmMasm::TfrmMasm() : TForm(QStringLiteral("frmMasm")) {
     SetCaption(QStringLiteral("Настройка MASM32"));
+    SetPosition(FormPosition::ScreenCenter);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     lblCapt1 = new QLabel(QStringLiteral("Не удалось обнаружить установленный пакет MASM32 Пожалуйста, укажите "

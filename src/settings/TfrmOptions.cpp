@@ -217,6 +217,7 @@ QGroupBox* TfrmOptions::BuildProfilePage(const QString& title, ProfileControls& 
 
 TfrmOptions::TfrmOptions() : TForm(QStringLiteral("frmOptions")) {
     SetCaption(QStringLiteral("Настройки"));
+    SetPosition(FormPosition::ScreenCenter);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     QFont dialogFont(QStringLiteral("MS Sans Serif"));

@@ -1,5 +1,7 @@
 // The Edit menu's find, find next, replace and go-to commands, and the replace prompt of
 // the code editors.
+#include <QLineEdit>
+
 #include "platform/MessageBox.h"
 #include "platform/SynEdit.h"
 #include "workspace/TfrmCodeEdit.h"
@@ -28,10 +30,13 @@ void Seed(QComboBox* searchBox, QRadioButton* wholeText, QRadioButton* selection
     }
 }
 
-void ShowBeside(TForm* dialog, QWidget* searchBox) {
+void ShowBeside(TForm* dialog, QComboBox* searchBox) {
     dialog->Show();
     dialog->activateWindow();
     searchBox->setFocus();
+    // The search text comes selected, so that what the user types replaces it.
+    if (QLineEdit* edit = searchBox->lineEdit())
+        edit->selectAll();
 }
 
 }  // namespace

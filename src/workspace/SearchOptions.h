@@ -42,8 +42,6 @@ QGroupBox* RadioPair(QWidget* parent, const QString& title, QRadioButton*& first
                      const QString& secondCaption, bool secondChecked);
 QCheckBox* NamedCheckBox(QWidget* parent, const char* name, const QString& caption);
 QPushButton* NamedButton(QWidget* parent, const char* name, const QString& caption);
-// Puts the window in the middle of its screen's work area.
-void CentreOnScreen(QWidget* window);
 // An editable combo box whose list is a history (Enter adds nothing by itself).
 QComboBox* HistoryBox(QWidget* parent, const char* name);
 

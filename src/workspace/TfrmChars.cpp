@@ -42,6 +42,7 @@ void OneLineMemo::insertFromMimeData(const QMimeData* source) {
 
 TfrmChars::TfrmChars() : TForm(QStringLiteral("frmChars")) {
     SetCaption(QStringLiteral("Добавить символы"));
+    SetPosition(FormPosition::ScreenCenter);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     auto* body = new QWidget(this);
     auto* grid = new QGridLayout(body);
@@ -83,7 +84,6 @@ void TfrmChars::Prepare(const QString& caption, const QString& label, bool count
 }
 
 void TfrmChars::FormShow() {
-    CentreOnScreen(this);
     Edit->clear();
     Memo->clear();
     if (!Edit->isHidden())

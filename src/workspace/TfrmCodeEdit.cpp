@@ -549,8 +549,7 @@ void TfrmCodeEdit::TimerTimer() {
             frmMain->SetState(WindowState::Maximized);
             frmMain->Show();
         }
-        frmFormEdit->SetVisible(frmMain->nFormEd->isChecked());
-        frmObjInspector->SetVisible(frmMain->nObjInspector->isChecked());
+        frmMain->ShowToolWindowsAfterMode();
     } else if (state == WindowState::Minimized) {
         frmMain->nCodeEd->setChecked(false);
     }

@@ -18,6 +18,7 @@ SynSearchOptions FindOptions = 0;
 
 TfrmFind::TfrmFind() : TForm(QStringLiteral("frmFind")) {
     SetCaption(QStringLiteral("Найти"));
+    SetPosition(FormPosition::ScreenCenter);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     auto* body = new QWidget(this);
     auto* grid = new QGridLayout(body);
@@ -48,7 +49,6 @@ TfrmFind::TfrmFind() : TForm(QStringLiteral("frmFind")) {
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(btnClose); });
     new KeyPreview(this, [this](QKeyEvent* e) { return FormKeyPress(e); });
     adjustSize();
-    CentreOnScreen(this);
 }
 
 void TfrmFind::BuildFindOptions() {

@@ -37,6 +37,7 @@ bool GotoEditorLine(int line, SynEdit* editor) {
 
 TfrmGoto::TfrmGoto() : TForm(QStringLiteral("frmGoto")) {
     SetCaption(QStringLiteral("Перейти..."));
+    SetPosition(FormPosition::ScreenCenter);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     auto* body = new QWidget(this);
     auto* grid = new QGridLayout(body);
@@ -65,7 +66,6 @@ void TfrmGoto::btnOKClick(QObject*) {
 void TfrmGoto::btnCloseClick(QObject*) { Close(); }
 
 void TfrmGoto::FormShow() {
-    CentreOnScreen(this);
     ComboBox->setFocus();
 }
 

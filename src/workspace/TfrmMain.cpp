@@ -175,6 +175,7 @@ TfrmMain::TfrmMain() : TForm(QStringLiteral("frmMain")) {
     BuildHiddenComponents();  // the design popup's items are wired with the menu's
     BuildMenu();
     SetMenu(MainMenu1);
+    SetApplicationMenu(MainMenu1);
     BuildPalette();
 
     OpenDialog = std::make_unique<FileDialog>(FileDialog::Kind::Open, QStringLiteral("Open File"), kSourceFilter);
@@ -191,6 +192,13 @@ TfrmMain::TfrmMain() : TForm(QStringLiteral("frmMain")) {
 }
 
 void TfrmMain::BuildPalette() {
+    // The palette's hints show while any window of the program is active, not only the
+    // strip (Qt's own rule).
+    auto hintsFollow = [this](Qt::ApplicationState state) {
+        setAttribute(Qt::WA_AlwaysShowToolTips, state == Qt::ApplicationActive);
+    };
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, hintsFollow);
+    hintsFollow(QGuiApplication::applicationState());
     ImageList2 = PalettePictures();
     ToolBar = new QToolBar(this);
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -523,11 +531,70 @@ void TfrmMain::FormDestroy() {
 void TfrmMain::nFormEdClick(QObject*) {
     nFormEd->setChecked(!nFormEd->isChecked());
     frmFormEdit->SetVisible(nFormEd->isChecked());
+    m_hiddenForMode.removeAll(frmFormEdit);  // the user's choice, not the mode's
 }
 
 void TfrmMain::nObjInspectorClick(QObject*) {
     nObjInspector->setChecked(!nObjInspector->isChecked());
     frmObjInspector->SetVisible(nObjInspector->isChecked());
+    m_hiddenForMode.removeAll(frmObjInspector);
+}
+
+void TfrmMain::WatchToolWindows() {
+    const QList<TForm*> tools = {frmFormEdit, frmObjInspector};
+    for (TForm* w : tools + QList<TForm*>{frmCodeEdit}) {
+        w->installEventFilter(this);
+        SyncWindowCheck(w);
+    }
+    // A tool window that starts hidden under a maximised code editor is the mode's doing.
+    if (frmCodeEdit->State() == WindowState::Maximized)
+        for (TForm* w : tools)
+            if (!w->isVisible())
+                m_hiddenForMode.append(w);
+}
+
+void TfrmMain::SyncWindowCheck(QObject* window) {
+    if (window == frmFormEdit)
+        nFormEd->setChecked(frmFormEdit->isVisible());
+    else if (window == frmObjInspector)
+        nObjInspector->setChecked(frmObjInspector->isVisible());
+    else if (window == frmCodeEdit)
+        nCodeEd->setChecked(frmCodeEdit->isVisible() && frmCodeEdit->State() != WindowState::Minimized);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
+    const bool toolWindow = watched == frmFormEdit || watched == frmObjInspector;
+    switch (e->type()) {
+        case QEvent::Close:
+            if (toolWindow)
+                m_closing = watched;
+            break;
+        case QEvent::Hide:
+            if (toolWindow && !e->spontaneous()) {
+                const bool closed = m_closing == watched;
+                m_closing = nullptr;
+                const WindowState mode = frmCodeEdit->State();
+                if (!closed && mode != WindowState::Normal && !m_hiddenForMode.contains(watched))
+                    m_hiddenForMode.append(static_cast<QWidget*>(watched));
+            }
+            SyncWindowCheck(watched);
+            break;
+        case QEvent::Show:
+            m_hiddenForMode.removeAll(static_cast<QWidget*>(watched));
+            SyncWindowCheck(watched);
+            break;
+        case QEvent::WindowStateChange:
+            SyncWindowCheck(watched);
+            break;
+        default: break;
+    }
+    return TForm::eventFilter(watched, e);
+}
+
+void TfrmMain::ShowToolWindowsAfterMode() {
+    const QList<QPointer<QWidget>> hidden = std::exchange(m_hiddenForMode, {});
+    frmFormEdit->SetVisible(nFormEd->isChecked() || hidden.contains(frmFormEdit));
+    frmObjInspector->SetVisible(nObjInspector->isChecked() || hidden.contains(frmObjInspector));
 }
 
 void TfrmMain::nCodeEdClick(QObject*) {

@@ -7,12 +7,14 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
 
 #include <functional>
+#include <utility>
 #include <memory>
 
 #include "designer/DesignedControls.h"
@@ -99,6 +101,14 @@ public:
     void nFormEdClick(QObject* sender);
     void nObjInspectorClick(QObject* sender);
     void nCodeEdClick(QObject* sender);
+    // The Window menu's check marks follow the three windows from here on: a mark is set
+    // exactly while its window is shown (the code editor: and not minimised). Called once
+    // the windows exist.
+    void WatchToolWindows();
+    // When the code editor leaves its maximised mode: the designer and the inspector are
+    // shown when their mark is set or when the mode hid them (a hide, not a close, while
+    // the code editor was maximised or minimised), else hidden.
+    void ShowToolWindowsAfterMode();
     void nWin32HelpClick(QObject* sender);
     void nOpcodesClick(QObject* sender);
     void nMASMHelpClick(QObject* sender);
@@ -230,6 +240,7 @@ public:
 protected:
     void FormShow() override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void BuildMenu();
@@ -242,7 +253,10 @@ private:
     void ExecutableSize();
     void GroupOpen();
     void RunExport(int filterIndex);
+    void SyncWindowCheck(QObject* window);
     QHash<QString, QAction*> m_items;
+    QList<QPointer<QWidget>> m_hiddenForMode;
+    QPointer<QObject> m_closing;  // the tool window whose close is under way
     QByteArray m_designBaseline;
     bool m_saving = false;
     bool m_shownOnce = false;

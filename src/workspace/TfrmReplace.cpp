@@ -18,6 +18,7 @@ SynSearchOptions ReplaceOptions = 0;
 
 TfrmReplace::TfrmReplace() : TForm(QStringLiteral("frmReplace")) {
     SetCaption(QStringLiteral("Заменить текст"));
+    SetPosition(FormPosition::ScreenCenter);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
     auto* body = new QWidget(this);
     auto* grid = new QGridLayout(body);
@@ -58,7 +59,6 @@ TfrmReplace::TfrmReplace() : TForm(QStringLiteral("frmReplace")) {
     connect(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(btnClose); });
     new KeyPreview(this, [this](QKeyEvent* e) { return FormKeyPress(e); });
     adjustSize();
-    CentreOnScreen(this);
 }
 
 void TfrmReplace::BuildReplaceOptions() {

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QMimeData>
 #include <QUrl>
 
@@ -13,6 +15,7 @@
 #include "platform/Exceptions.h"
 #include "settings/TfrmOptions.h"
 #include "support/AppFixture.h"
+#include "support/EditorKeys.h"
 #include "support/QtPrinters.h"
 #include "workspace/TfrmCodeEdit.h"
 #include "workspace/TfrmMain.h"
@@ -210,6 +213,48 @@ TEST_F(CodeEditTest, PanelsFollowTheCaretAndTheModifiedMark) {
     frmCodeEdit->StatusBar->SetText(4, QString());
     Type(main, "n");
     EXPECT_EQ(frmCodeEdit->StatusBar->Text(4), QString());
+}
+
+// With the code editor's own gutter settings: the number of line 20,000 is painted
+// whole, and deleting down to 9,999 lines narrows the gutter by one digit.
+TEST_F(CodeEditTest, GutterShowsTheLastLineNumberWhole) {
+    SynEdit* main = frmCodeEdit->MainEdit;
+    QStringList lines;
+    for (int i = 0; i < 20000; ++i)
+        lines.append(QStringLiteral("\tdd\t%1").arg(i));
+    main->Lines().LoadLines(lines);
+    frmCodeEdit->Show();
+    // The columns in which the gutter's numbers left ink, the last line in view.
+    auto inkColumns = [main] {
+        main->SetCaretXY(1, main->LineCount());
+        main->ensureCursorVisible();
+        const QImage shot = main->grab().toImage();
+        int first = -1, last = -1;
+        for (int x = 0; x < main->GutterWidth(); ++x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (qGray(shot.pixel(x, y)) < 60) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+        return std::pair{first, last};
+    };
+    const SynGutter g = main->Gutter();
+    const int digit = QFontMetrics(g.font).horizontalAdvance(u'0');
+    EXPECT_EQ(main->GutterText(19999), QStringLiteral("20000"));
+    const auto [first, last] = inkColumns();
+    ASSERT_GE(first, 0);
+    EXPECT_GE(first, g.leftOffset);  // nothing cut away at the left
+    EXPECT_GT(last - first + 1, 4 * digit);
+    const int wide = main->GutterWidth();
+
+    main->SetSelection(int(main->Lines().Strings(9998).size()) + 1, 9999,
+                       int(main->Lines().Strings(19999).size()) + 1, 20000);
+    test::Key(main, Qt::Key_Delete);
+    ASSERT_EQ(main->LineCount(), 9999);
+    EXPECT_EQ(main->GutterWidth(), wide - digit);
+    EXPECT_EQ(main->GutterText(9998), QStringLiteral("9999"));
 }
 
 TEST_F(CodeEditTest, MaximisingMovesTheMenuAndHidesTheMainWindow) {

@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "support/SkeletonFixture.h"
 #include "support/QtPrinters.h"
+#include "support/RealKeys.h"
 #include "workspace/SearchOptions.h"
 #include "workspace/SourceSkeleton.h"
 #include "workspace/TfrmCodeEdit.h"
@@ -106,6 +107,34 @@ TEST_F(FindReplaceTest, SeedingFromTheSelection) {
     frmMain->nFindClick(frmMain);
     EXPECT_EQ(frmFind->ComboBox->currentText(), QStringLiteral("old"));
     EXPECT_TRUE(frmFind->RadioButton4->isChecked());
+}
+
+// The search text comes selected, so the next word typed replaces it; seeded from a
+// selection or kept from the last search alike.
+TEST_F(FindReplaceTest, DialogsOpenWithTheSearchTextSelected) {
+    const struct {
+        TForm* dialog;
+        QComboBox* box;
+        Qt::Key key;
+    } dialogs[] = {{frmFind, frmFind->ComboBox, Qt::Key_F}, {frmReplace, frmReplace->ComboBox1, Qt::Key_R}};
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.dialog->Name().toStdString());
+        for (const bool seeded : {false, true}) {
+            d.box->setEditText(QStringLiteral("BN_CLICKEDProc"));
+            ASSERT_TRUE(Activate(frmCodeEdit));
+            if (seeded)
+                ed->SetSelection(2, 29, 7, 29);  // "const" of ".const"
+            else
+                ed->SetCaretXY(1, 1);
+            ed->setFocus();
+            test::PressKey(d.key, Qt::ControlModifier);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog));
+            TypeKeys(QStringLiteral("1999"));
+            EXPECT_EQ(d.box->currentText(), QStringLiteral("1999")) << seeded;
+            test::PressKey(Qt::Key_Escape);
+            EXPECT_FALSE(d.dialog->isVisible());
+        }
+    }
 }
 
 TEST_F(FindReplaceTest, ReplaceAllWithThePrompt) {

@@ -1,7 +1,9 @@
 // The main window's shell: menus, palette, hidden components, tool-window toggles, help
 // and the source refresh command.
 #include <QFile>
+#include <QSet>
 #include <QToolBar>
+#include <QToolTip>
 
 #include "app/MainUnit.h"
 #include "designer/TfrmFormEdit.h"
@@ -9,6 +11,7 @@
 #include "settings/TfrmOptions.h"
 #include "support/AppFixture.h"
 #include "support/QtPrinters.h"
+#include "support/RealKeys.h"
 #include "workspace/TfrmCodeEdit.h"
 #include "workspace/TfrmMain.h"
 
@@ -90,6 +93,48 @@ TEST_F(MainWindowTest, PaletteButtonsAndTheirGroup) {
         EXPECT_FALSE(a->isChecked()) << a->objectName().toStdString();
 }
 
+// Each kind has a picture of its own; the palette's buttons and the design surface's
+// placeholders show them.
+TEST_F(MainWindowTest, PalettePicturesAreOnePerKind) {
+    auto checkSet = [](const QList<QPixmap>& pictures, int size) {
+        QSet<QByteArray> distinct;
+        for (const QPixmap& pm : pictures) {
+            const QImage image = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(image.size(), QSize(size, size));
+            int drawn = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    drawn += qAlpha(image.pixel(x, y)) > 128;
+            EXPECT_GT(drawn, size * size / 8);
+            distinct.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+        }
+        EXPECT_EQ(distinct.size(), pictures.size());
+    };
+    checkSet(frmMain->ImageList2, 22);
+    checkSet(frmMain->ImageList1, 28);
+    for (QAction* a : frmMain->PaletteButtons())
+        EXPECT_EQ(a->icon().pixmap(22).toImage().convertToFormat(QImage::Format_ARGB32),
+                  frmMain->ImageList2[a->data().toInt()].toImage().convertToFormat(QImage::Format_ARGB32))
+            << a->objectName().toStdString();
+}
+
+// Qt shows hints only for the active window; the palette's show while the user works in
+// another window of the program.
+TEST_F(MainWindowTest, PaletteHintsShowWhileAnotherWindowIsActive) {
+    for (QWidget* window : {static_cast<QWidget*>(frmCodeEdit), static_cast<QWidget*>(frmFormEdit)}) {
+        ASSERT_TRUE(Activate(window));
+        QToolTip::hideText();
+        for (const char* name : {"CreateEdit", "CreateTrayIcon"}) {
+            QAction* a = frmMain->PaletteButton(QString::fromLatin1(name));
+            QWidget* button = frmMain->ToolBar->widgetForAction(a);
+            QTest::mouseMove(frmMain->windowHandle(), button->mapTo(frmMain, button->rect().center()));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == a->toolTip(); }))
+                << name;
+        }
+        EXPECT_EQ(QApplication::activeWindow(), window);
+    }
+}
+
 TEST_F(MainWindowTest, HiddenComponents) {
     EXPECT_EQ(frmMain->OpenDialog->Title(), QStringLiteral("Open File"));
     EXPECT_EQ(frmMain->SaveDialog1->DefaultExt(), QStringLiteral("*.asm"));
@@ -120,6 +165,79 @@ TEST_F(MainWindowTest, ToolWindowToggles) {
     EXPECT_FALSE(frmMain->nCodeEd->isChecked());
     frmMain->nCodeEd->trigger();
     EXPECT_TRUE(frmCodeEdit->isVisible());
+}
+
+// The Window menu's marks show which windows are up through every change of the code
+// editor's mode, so the first click on an item always does what its mark promises; what
+// a mode hid comes back when the mode ends, what the user hid stays hidden.
+TEST_F(MainWindowTest, WindowMarksFollowTheWindowsThroughTheModes) {
+    QAction* formEd = frmMain->nFormEd;
+    QAction* inspector = frmMain->nObjInspector;
+    QAction* codeEd = frmMain->nCodeEd;
+    auto marksMatch = [&] {
+        EXPECT_EQ(formEd->isChecked(), frmFormEdit->isVisible());
+        EXPECT_EQ(inspector->isChecked(), frmObjInspector->isVisible());
+        EXPECT_EQ(codeEd->isChecked(), frmCodeEdit->isVisible() && frmCodeEdit->State() != WindowState::Minimized);
+    };
+    auto setState = [](WindowState state) {
+        frmCodeEdit->SetState(state);
+        Pump();
+    };
+
+    // The code-only mode hides the designer; its item shows it at the first click.
+    frmMain->MenuItem("nsNewCode")->trigger();
+    Pump();
+    ASSERT_EQ(frmCodeEdit->State(), WindowState::Maximized);
+    EXPECT_FALSE(frmFormEdit->isVisible());
+    marksMatch();
+    formEd->trigger();
+    EXPECT_TRUE(frmFormEdit->isVisible());
+    marksMatch();
+    formEd->trigger();
+    setState(WindowState::Normal);
+    EXPECT_FALSE(frmFormEdit->isVisible());  // the user hid it
+    marksMatch();
+
+    // Back in the code-only mode, then normal again: the designer the mode hid returns.
+    formEd->trigger();
+    frmMain->MenuItem("nsNewCode")->trigger();
+    Pump();
+    EXPECT_FALSE(frmFormEdit->isVisible());
+    marksMatch();
+    inspector->trigger();  // hidden by the user while maximised
+    setState(WindowState::Normal);
+    EXPECT_TRUE(frmFormEdit->isVisible());
+    EXPECT_FALSE(frmObjInspector->isVisible());
+    marksMatch();
+
+    // Minimising the maximised editor hides the tool windows; they return with the
+    // normal state.
+    inspector->trigger();
+    setState(WindowState::Maximized);
+    setState(WindowState::Minimized);
+    EXPECT_FALSE(frmFormEdit->isVisible());
+    EXPECT_FALSE(frmObjInspector->isVisible());
+    marksMatch();
+    setState(WindowState::Maximized);
+    marksMatch();
+    setState(WindowState::Normal);
+    EXPECT_TRUE(frmFormEdit->isVisible());
+    EXPECT_TRUE(frmObjInspector->isVisible());
+    marksMatch();
+
+    // The normal editor minimised and restored.
+    setState(WindowState::Minimized);
+    marksMatch();
+    setState(WindowState::Normal);
+    EXPECT_TRUE(codeEd->isChecked());
+    marksMatch();
+
+    // A tool window closed by its own button while maximised stays closed.
+    setState(WindowState::Maximized);
+    EXPECT_TRUE(frmObjInspector->Close());
+    setState(WindowState::Normal);
+    EXPECT_FALSE(frmObjInspector->isVisible());
+    marksMatch();
 }
 
 TEST_F(MainWindowTest, MaximisedCodeEditorCannotBeHidden) {
