@@ -56,6 +56,8 @@ export DISPLAY=":$(head -n1 "$tmp/display")"
 pass() { echo "ok - $*"; }
 fail() {
   echo "FAIL - $*"
+  echo "  visible windows: $(xdotool search --onlyvisible --name . 2>/dev/null | while read -r w; do
+    printf '[%s] ' "$(xdotool getwindowname "$w")"; done)"
   failures=$((failures + 1))
 }
 # The keys of a section of the working design store, joined by commas; as the program
@@ -251,9 +253,13 @@ key ctrl+s
 if source_has ',136,72,75,25,'; then pass "F8 and Ctrl+S from the design surface"
 else fail "F8 and Ctrl+S from the design surface: the moved button's creation line is not in the saved source"; fi
 
-# The code-only mode: Файл, Новый, Новый Код maximises the code editor.
+# The code-only mode, from a fresh start with nothing to save: Файл, Новый, Новый Код
+# maximises the code editor.
+start_quarrix
 click_screen $((mx + 15)) $((my + 8))
 key Down; key Right; key Down; key Return
+wait_no_window '^Form$' || fail "Новый Код did not hide the design surface"
+wait_no_window '^Main Code$' || fail "Новый Код did not maximise the code editor"
 editor=$(wait_window '^Quarrix$') || fail "the maximised code editor did not appear"
 if [ -n "$editor" ]; then
   read -r ex ey < <(window_origin "$editor")
