@@ -10,6 +10,7 @@ namespace qx {
 class TStatusBar : public QWidget {
     Q_OBJECT
 public:
+    // Panels of the given widths (the last one takes the rest of the bar).
     TStatusBar(const QList<int>& widths, QWidget* parent = nullptr);
 
     int PanelCount() const { return int(m_panels.size()); }

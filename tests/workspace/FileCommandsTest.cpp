@@ -279,7 +279,18 @@ TEST_F(FileCommandsTest, PathPanelTakesTheRestOfTheBar) {
     ASSERT_EQ(path->text(), src);
     EXPECT_GE(path->contentsRect().width(), path->fontMetrics().horizontalAdvance(src));
     EXPECT_GE(path->geometry().right(), bar->width() - 4);
-    EXPECT_EQ(bar->Panel(5)->width(), 100);
+    EXPECT_EQ(bar->Panel(5)->width(), bar->Panel(0)->width());  // both 100 wide by design
+}
+
+// The caret panels hold a large file's figures whole, whatever the font's width.
+TEST_F(FileCommandsTest, CaretPanelsShowLargeFiguresWhole) {
+    const TStatusBar* bar = frmCodeEdit->StatusBar;
+    for (const int panel : {0, 1}) {
+        const QString text = panel == 0 ? QStringLiteral("Строка 12345:20000") : QStringLiteral("Символ 123:1234567");
+        frmCodeEdit->StatusBar->SetText(panel, text);
+        const QLabel* label = bar->Panel(panel);
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(text)) << panel;
+    }
 }
 
 TEST_F(FileCommandsTest, RecentFileAsksBeforeReplacingAModifiedSource) {
