@@ -149,8 +149,16 @@ drag_surface() {  # x y dx dy steps
   xdotool mouseup 1; sleep 0.3
 }
 key() { xdotool key "$1"; sleep 0.3; }
+# Waits until the X keyboard focus is on the window, so that the next key reaches it.
+wait_focus() {
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the keyboard did not reach window $1 ($(xdotool getwindowname "$1" 2>/dev/null))"
+}
 # A key typed in the main strip, clicked on an empty part of its palette first.
-strip_key() { click_screen $((mx + 570)) $((my + 36)); key "$1"; }
+strip_key() { click_screen $((mx + 570)) $((my + 36)); wait_focus "$strip"; key "$1"; }
 
 store="$app/project.ini"
 # Whether the saved source holds a text, waited for up to 5 s (absence: the last reading).
@@ -162,7 +170,9 @@ source="$work/prog.asm"
 # The first save of the unnamed source asks for its name; later saves write it at once.
 save_source_as() {
   strip_key ctrl+s
-  wait_window 'Сохран|Save' >/dev/null || { fail "Ctrl+S showed no save dialog"; return; }
+  local dialog
+  dialog=$(wait_window 'Сохран|Save') || { fail "Ctrl+S showed no save dialog"; return; }
+  wait_focus "$dialog"
   xdotool type --delay 10 "$source"; sleep 0.2
   key Return
   for _ in $(seq 50); do [ -s "$source" ] && return; sleep 0.1; done
@@ -194,6 +204,7 @@ if ini_has_section "$store" label1; then fail "a drag's release placed a label";
 
 # Nothing is left over the button: a click selects it and Delete removes it.
 click_surface 200 96
+wait_focus "$surface"
 key Delete
 strip_key F8
 save_source_as
@@ -208,6 +219,7 @@ click_surface 110 60
 palette Button
 click_surface 110 120
 click_surface 141 68
+wait_focus "$surface"
 key Right; key Right; key Down
 strip_key F8
 expect_store "button1 after Right, Right, Down" "120,64" button1 Left Top
@@ -223,10 +235,13 @@ if source_has 'button2ID'; then pass "button2 stays"; else fail "Delete removed 
 # ---------------------------------------------------------------- menu shortcuts from every window
 
 shortcut_windows() {  # where
+  local here
+  here=$(xdotool getwindowfocus)
   key ctrl+f
   if wait_window '^Найти$' >/dev/null; then pass "Ctrl+F opens Найти from $1"; else fail "Ctrl+F from $1"; fi
   key Escape
   wait_no_window '^Найти$' || fail "Esc did not close Найти ($1)"
+  wait_focus "$here"
   key ctrl+g
   if wait_window '^Перейти\.\.\.$' >/dev/null; then pass "Ctrl+G opens Перейти... from $1"; else fail "Ctrl+G from $1"; fi
   key Escape
@@ -239,6 +254,7 @@ palette Button
 click_surface 110 60
 drag_surface 141 68 16 8 6
 click_screen $((ex + 500)) $((ey + 300))
+wait_focus "$editor"
 shortcut_windows "the code editor"
 key F8
 key ctrl+s
@@ -246,6 +262,7 @@ if source_has ',120,64,75,25,'; then pass "F8 and Ctrl+S from the code editor"
 else fail "F8 and Ctrl+S from the code editor: the moved button's creation line is not in the saved source"; fi
 
 click_surface 250 150
+wait_focus "$surface"
 shortcut_windows "the design surface"
 drag_surface 157 76 16 8 6
 key F8
@@ -264,6 +281,7 @@ editor=$(wait_window '^Quarrix$') || fail "the maximised code editor did not app
 if [ -n "$editor" ]; then
   read -r ex ey < <(window_origin "$editor")
   click_screen $((ex + 500)) $((ey + 300))
+  wait_focus "$editor"
   shortcut_windows "the maximised code editor"
 fi
 
