@@ -251,10 +251,7 @@ void TfrmFormEdit::ClearDesignedControls() {
 }
 
 void TfrmFormEdit::LookupError(const QString& name) {
-    if (m_dragHandle) {  // the box needs the mouse
-        m_dragHandle = nullptr;
-        releaseMouse();
-    }
+    EndHandleGrab();  // the box needs the mouse
     MessageDlg(QStringLiteral("Произошла ошибка при поиске компонента с именем '") + name + u'\'', ApplicationTitle(),
                MsgIcon::Error, mbOK, this);
 }
@@ -678,9 +675,8 @@ bool DesignEventFilter::eventFilter(QObject* receiver, QEvent* e) {
             }
             break;
         case QEvent::MouseButtonPress:
-            if (m_surface->EndInterruptedGesture())
+            if (m_surface->PressEndsGesture())
                 return true;
-            m_surface->m_gestureEndedEarly = false;
             if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && f->mouseDown) {
                 const QPoint p = pos(e);
                 (m_surface->*f->mouseDown)(control, p.x(), p.y());
@@ -801,13 +797,9 @@ bool TfrmFormEdit::eventFilter(QObject* watched, QEvent* e) {
     auto* me = static_cast<QMouseEvent*>(e);
     const QPoint p = me->position().toPoint();
 
-    if (e->type() == QEvent::MouseButtonPress) {
-        if (EndInterruptedGesture())
-            return true;
-        m_gestureEndedEarly = false;
-    } else if (e->type() == QEvent::MouseButtonRelease && TakeEndedRelease(me)) {
+    if ((e->type() == QEvent::MouseButtonPress && PressEndsGesture()) ||
+        (e->type() == QEvent::MouseButtonRelease && TakeEndedRelease(me)))
         return true;
-    }
     if (shape == sMove) {
         if (e->type() == QEvent::MouseMove)
             sMoveMouseMove(p.x(), p.y());
@@ -834,10 +826,15 @@ void TfrmFormEdit::BeginHandleDrag(TShape* handle) {
     m_dragHandle = handle;
     grabMouse();
     (this->*(*HandleHandlers(handle->objectName()))[0])(handle, 0, 0);
-    if (!ResizeActive && m_dragHandle) {  // nothing to resize
-        m_dragHandle = nullptr;
-        releaseMouse();
-    }
+    if (!ResizeActive)  // nothing to resize
+        EndHandleGrab();
+}
+
+void TfrmFormEdit::EndHandleGrab() {
+    if (!m_dragHandle)
+        return;
+    m_dragHandle = nullptr;
+    releaseMouse();
 }
 
 void TfrmFormEdit::HandleDragEvent(QMouseEvent* e) {
@@ -851,17 +848,13 @@ void TfrmFormEdit::HandleDragEvent(QMouseEvent* e) {
     }
     if (e->button() != Qt::LeftButton)
         return;
-    m_dragHandle = nullptr;
-    releaseMouse();
+    EndHandleGrab();
     (this->*(*h)[2])(handle, p.x(), p.y());
 }
 
 bool TfrmFormEdit::EndInterruptedGesture() {
     if (ResizeActive) {
-        if (m_dragHandle) {
-            m_dragHandle = nullptr;
-            releaseMouse();
-        }
+        EndHandleGrab();
         HandleMouseUp();
         m_gestureEndedEarly = true;
         return true;
@@ -883,6 +876,13 @@ bool TfrmFormEdit::EndInterruptedGesture() {
 }
 
 void TfrmFormEdit::FormDeactivate() { EndInterruptedGesture(); }
+
+bool TfrmFormEdit::PressEndsGesture() {
+    if (EndInterruptedGesture())
+        return true;
+    m_gestureEndedEarly = false;  // a fresh press: the releases that follow are its own
+    return false;
+}
 
 bool TfrmFormEdit::TakeEndedRelease(QMouseEvent* e) {
     if (!m_gestureEndedEarly)
@@ -1081,9 +1081,8 @@ void TfrmFormEdit::paintEvent(QPaintEvent*) {
 }
 
 void TfrmFormEdit::mousePressEvent(QMouseEvent* e) {
-    if (EndInterruptedGesture())
+    if (PressEndsGesture())
         return;
-    m_gestureEndedEarly = false;
     TForm::mousePressEvent(e);
 }
 

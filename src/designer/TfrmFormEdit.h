@@ -2,7 +2,6 @@
 // The design surface: the window of the program being written. It owns every designed
 // control, paints the 8-pixel grid, shows the sizing handles around the selected control
 // and moves and resizes controls in 8-pixel steps, keeping the object inspector in step.
-#include <QCursor>
 #include <QHash>
 #include <QPointer>
 
@@ -75,7 +74,6 @@ public:
     void sMoveMouseUp();
     // The drag of a combo box starts with the mouse at the screen point cursor.
     void ComboBoxStartDock(QWidget* combo, QPoint cursor);
-    void ComboBoxStartDock(QWidget* combo) { ComboBoxStartDock(combo, QCursor::pos()); }
     void ComboBoxEndDock(QWidget* combo, int x, int y);
     void ShapeBevContextPopup(QWidget* shape, int x, int y);
     // Drops a dragged combo box at the screen point (x, y).
@@ -236,9 +234,15 @@ private:
     // holds the grab for the whole resize and hands the events to the pressed handle.
     void BeginHandleDrag(TShape* handle);
     void HandleDragEvent(QMouseEvent* e);
+    void EndHandleGrab();
     // Ends a move or resize whose release will not come (the window lost activation, or a
     // press arrived while it lasted): the control takes the band's last bounds.
     bool EndInterruptedGesture();
+    // A press: true when it ended such a gesture (and is taken by that), else it starts a
+    // click of its own.
+    bool PressEndsGesture();
+    // A release of the buttons of a gesture that ended early: true (it clicks nothing).
+    bool TakeEndedRelease(QMouseEvent* e);
     void EndMoveWithoutSheet(const QString& name);
     void LookupError(const QString& name);
     QList<TShape*> Handles() const;
@@ -258,7 +262,6 @@ private:
     // A gesture ended before its buttons were let go: their releases are its own and
     // click nothing. A fresh press ends this.
     bool m_gestureEndedEarly = false;
-    bool TakeEndedRelease(QMouseEvent* e);
     std::optional<QRect> m_wantedOuter;  // the combo box's parent while it is dragged
 };
 

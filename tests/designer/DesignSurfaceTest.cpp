@@ -1,6 +1,7 @@
 // The design surface: handles, moving, resizing, keys, the surface's own geometry rows,
 // the registry of designed controls and clearing a design.
 #include <QCoreApplication>
+#include <QCursor>
 #include <QFile>
 #include <QKeyEvent>
 
@@ -270,7 +271,7 @@ TEST_F(DesignSurfaceTest, ShowingHandlesSelectsTheControl) {
 
 TEST_F(DesignSurfaceTest, ComboBoxDragDropsOnTheGrid) {
     auto* combo = Add<TComboBox>("combobox1", ControlKind::ComboBox, {16, 16, 145, 21});
-    frmFormEdit->ComboBoxStartDock(combo);
+    frmFormEdit->ComboBoxStartDock(combo, QCursor::pos());
     frmFormEdit->DropCombo(combo, frmFormEdit->OuterLeft() + frmFormEdit->MoveRectLeft + 45,
                            frmFormEdit->OuterTop() + FrameHeight + frmFormEdit->MoveRectTop + 70);
     EXPECT_EQ(combo->parentWidget(), frmFormEdit);
