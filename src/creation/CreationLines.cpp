@@ -309,6 +309,10 @@ QString TrayIconResourceLine() {
     return QString::number(TrayIconResource) + QStringLiteral(" ICON MOVEABLE PURE LOADONCALL ");
 }
 
+bool IsTrayIconResourceLine(const QString& line) {
+    return line.startsWith(QString::number(TrayIconResource) + QStringLiteral(" ICON"));
+}
+
 void InsertTrayIconLines(TextLines& source, int id) {
     if (!HasLine(source, Marker::WmCreate))
         RaisePlaceMissing(Marker::WmCreate);

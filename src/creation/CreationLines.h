@@ -105,6 +105,8 @@ bool IsStockTrayIcon(const QString& icon);
 // The LoadIcon call's arguments: "NULL," icon, or "hInstance," TrayIconResource.
 QString TrayIconLoad(const QString& icon);
 QString TrayIconResourceLine();  // "8189 ICON MOVEABLE PURE LOADONCALL "
+// Whether an rsrc.rc line is the tray icon's: it begins with TrayIconResource and " ICON".
+bool IsTrayIconResourceLine(const QString& line);
 
 // A shape or a bevel named name: the painting locals under the WndProc line and the
 // WM_PAINT scaffold above the WM_CREATE marker, each line only when missing, then the

@@ -280,8 +280,7 @@ void DeleteTrayIconLines(TextLines& lines, TextLines& resource) {
                      QStringLiteral("\t\t.IF wParam == IDI_TRAY"));
     DeleteTrayBranch(lines, QStringLiteral("\t.ELSEIF uMsg == WM_SIZE"),
                      QStringLiteral("\t\t.IF wParam == SIZE_MINIMIZED"));
-    const QString icon = QString::number(TrayIconResource) + QStringLiteral(" ICON");
-    DeleteLinesWhere(resource, [&icon](const QString& l) { return l.startsWith(icon); });
+    DeleteLinesWhere(resource, IsTrayIconResourceLine);
 }
 
 }  // namespace

@@ -97,8 +97,7 @@ void RefreshTrayIcon(QStringList& source, QStringList& resources, const DesignSn
     const QString icon = store.ReadString(section, QStringLiteral("icon"), QStringLiteral("IDI_WINLOGO"));
 
     // An icon file has its own resource line at the top of rsrc.rc; a stock icon none.
-    const QString id = QString::number(TrayIconResource) + QStringLiteral(" ICON");
-    resources.removeIf([&](const QString& l) { return l.startsWith(id); });
+    resources.removeIf(IsTrayIconResourceLine);
     if (!IsStockTrayIcon(icon))
         resources.prepend(TrayIconResourceLine() + ResourceFileText(icon));
 

@@ -382,12 +382,8 @@ void SynEdit::ApplyEdit(int from, int to, const QString& text, bool sameBreaks) 
     };
     m_caret = adjust(m_caret);
     m_anchor = adjust(m_anchor);
-    if (m_blockFrom >= 0) {
-        m_blockFrom = adjust(m_blockFrom);
-        m_blockTo = adjust(m_blockTo);
-        if (m_blockFrom >= m_blockTo)
-            m_blockFrom = m_blockTo = -1;
-    }
+    if (m_blockFrom >= 0)
+        SetBlockOffsets(adjust(m_blockFrom), adjust(m_blockTo));
 }
 
 void SynEdit::Edit(int from, int to, const QString& text, EditKind kind, bool sameBreaks, const LineSpan* span) {
@@ -426,17 +422,13 @@ void SynEdit::Edit(int from, int to, const QString& text, EditKind kind, bool sa
         };
         m_caret = place(points[0]);
         m_anchor = place(points[1]);
-        if (offsets[2] >= 0) {
-            m_blockFrom = place(points[2]);
-            m_blockTo = place(points[3]);
-            if (m_blockFrom >= m_blockTo)
-                m_blockFrom = m_blockTo = -1;
-        }
+        if (offsets[2] >= 0)
+            SetBlockOffsets(place(points[2]), place(points[3]));
     }
     if (kind != EditKind::Program) {
         // The user's edits leave the caret after what they put in.
         m_caret = m_anchor = from + int(text.size());
-        m_blockFrom = m_blockTo = -1;
+        SetBlockOffsets(-1, -1);
     }
     rec.caretAfter = m_caret;
     rec.anchorAfter = m_anchor;
@@ -500,7 +492,7 @@ void SynEdit::Undo() {
     }
     m_caret = std::min(caret, int(m_text.size()));
     m_anchor = std::min(anchor, int(m_text.size()));
-    m_blockFrom = m_blockTo = -1;
+    SetBlockOffsets(-1, -1);
     m_lastGroup++;  // typing after an undo starts a new step
     Changed(true);
 }
@@ -517,7 +509,7 @@ void SynEdit::Redo() {
         m_anchor = std::min(rec.anchorAfter, int(m_text.size()));
         m_undo.push_back(std::move(rec));
     }
-    m_blockFrom = m_blockTo = -1;
+    SetBlockOffsets(-1, -1);
     m_lastGroup++;
     Changed(true);
 }
@@ -538,7 +530,7 @@ bool SynEdit::LoadText(QString text) {
     m_undo.clear();
     m_redo.clear();
     m_caret = m_anchor = 0;
-    m_blockFrom = m_blockTo = -1;
+    SetBlockOffsets(-1, -1);
     m_wantX = -1;
     m_maxColumns = 0;
     m_columnsDirty = true;
@@ -591,7 +583,7 @@ void SynEdit::SetCaretAndAnchor(int caret, int anchor) {
     const int oldLine = LineOfOffset(m_caret);
     m_caret = caret;
     m_anchor = anchor;
-    m_blockFrom = m_blockTo = -1;
+    SetBlockOffsets(-1, -1);
     m_caretShown = true;
     viewport()->update();
     if (oldLine != LineOfOffset(m_caret))
@@ -618,12 +610,16 @@ void SynEdit::SetSelection(int x1, int y1, int x2, int y2) {
 
 void SynEdit::SetBlock(int x1, int y1, int x2, int y2) {
     const int a = OffsetOf(y1 - 1, x1 - 1), b = OffsetOf(y2 - 1, x2 - 1);
-    m_blockFrom = std::min(a, b);
-    m_blockTo = std::max(a, b);
-    if (m_blockFrom == m_blockTo)
-        m_blockFrom = m_blockTo = -1;
+    SetBlockOffsets(std::min(a, b), std::max(a, b));
     viewport()->update();
     FireStatusChange();
+}
+
+void SynEdit::SetBlockOffsets(int from, int to) {
+    if (from >= to)
+        from = to = -1;
+    m_blockFrom = from;
+    m_blockTo = to;
 }
 
 QPoint SynEdit::BlockBegin() const {

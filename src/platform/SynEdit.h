@@ -359,6 +359,8 @@ private:
     mutable bool m_lineListValid = false;
     int m_caret = 0, m_anchor = 0;
     int m_blockFrom = -1, m_blockTo = -1;  // a selection apart from the caret; -1: none
+    // The block from..to; an empty one (from >= to) is none.
+    void SetBlockOffsets(int from, int to);
     qreal m_wantX = -1;  // the column kept while moving up and down (pixels)
     bool m_modified = false;
     bool m_insertMode = true;

@@ -509,13 +509,16 @@ void TfrmCodeEdit::LoadSourceWithResources(const QString& path) {
 }
 
 void TfrmCodeEdit::ForgetBuildResult() {
-    for (QListWidget* list : {err1, err2}) {
-        list->clear();
-        list->setFixedHeight(0);
-    }
-    Splitter1->SetHeight(0);
-    Splitter2->SetHeight(0);
+    err1->clear();
+    err2->clear();
+    HideMessageList(err1, Splitter1);
+    HideMessageList(err2, Splitter2);
     StatusBar->SetText(3, QString());
+}
+
+void TfrmCodeEdit::HideMessageList(QListWidget* list, TSplitter* splitter) {
+    list->setFixedHeight(0);
+    splitter->SetHeight(0);
 }
 
 void TfrmCodeEdit::SetFileCaptions(const QString& path) {
@@ -759,14 +762,8 @@ void TfrmCodeEdit::pErrSaveAsClick(QObject*) {
 
 void TfrmCodeEdit::pErrCloseClick(QObject*) {
     const int page = PageControl->currentIndex();
-    if (page == 0) {
-        err1->setFixedHeight(0);
-        Splitter1->SetHeight(0);
-        return;
-    }
-    if (page == 1) {
-        err2->setFixedHeight(0);
-        Splitter2->SetHeight(0);
+    if (page == 0 || page == 1) {
+        HideMessageList(page == 0 ? err1 : err2, page == 0 ? Splitter1 : Splitter2);
         return;
     }
     // An added page has no list of its own; its number is the one in its name.

@@ -108,6 +108,8 @@ public:
     // Another source or project came: the message lists are emptied and hidden, and
     // panel 3 (the error count) is emptied.
     void ForgetBuildResult();
+    // Hides a message list and its splitter (0 pixels high); its lines stay.
+    static void HideMessageList(QListWidget* list, TSplitter* splitter);
     // The highlighter of the page at index.
     SynUniSyn* PageHighlighter(int index) const;
 
