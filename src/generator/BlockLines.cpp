@@ -11,10 +11,31 @@ int IndexOfLine(const QStringList& lines, const QString& marker) {
     return -1;
 }
 
+QString ResourceFileValue(const QString& text) {
+    if (text.size() < 2 || !text.startsWith(u'"') || !text.endsWith(u'"'))
+        return text;
+    const QString inner = text.mid(1, text.size() - 2);
+    // Only a name whose every backslash is doubled was written in the escaped form; one
+    // with a single backslash anywhere is of the earlier form and means what it says.
+    QString path;
+    path.reserve(inner.size());
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        if (inner[i] != u'\\') {
+            path += inner[i];
+        } else if (i + 1 < inner.size() && inner[i + 1] == u'\\') {
+            path += u'\\';
+            ++i;
+        } else {
+            return inner;
+        }
+    }
+    return path;
+}
+
 QString ResourceFileText(const QString& value) {
-    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
-        return value;
-    return u'"' + WindowsFileValue(value) + u'"';
+    QString path = WindowsFileValue(ResourceFileValue(value));
+    path.replace(u'\\', QStringLiteral("\\\\"));
+    return u'"' + path + u'"';
 }
 
 void RecordMissing(QStringList* missing, const QString& marker) {

@@ -34,10 +34,15 @@ int ControlCounters::*CounterOf(ControlKind kind);
 QList<const WindowedControlDesign*> FoundControls(const DesignSnapshot& design, ControlKind kind);
 
 // A file as a line of rsrc.rc names it: a native path in the Windows form by which the
-// resource compiler under wine reaches it (WindowsFileValue), always in double quotes
-// (a value in quotes already keeps its own), so that a name with blanks or a "-" stays one
-// file name.
+// resource compiler under wine reaches it (WindowsFileValue), always in double quotes, so
+// that a name with blanks or a "-" stays one file name, and with every backslash doubled,
+// as the resource compiler reads a quoted name with C escapes ("\t" in "Z:\tmp" would be
+// a TAB). A value in quotes is first read back with ResourceFileValue.
 QString ResourceFileText(const QString& value);
+// The file a name of a resource line stands for: a quoted name in the form that
+// ResourceFileText writes, or in the earlier one with single backslashes (told apart by
+// a backslash that is not doubled), without its quotes; anything else as it is.
+QString ResourceFileValue(const QString& text);
 
 // Two lines are the same line for the marker and index-of look-ups: whole line, case aside.
 inline bool SameLine(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }

@@ -414,7 +414,7 @@ void RefreshCreation(QStringList& source, const MainWindowDesign& w, const QStri
 // A file named in rsrc.rc: bare beside the source (both compared in their Windows form),
 // quoted.
 QString ResourceFile(const QString& value, const QString& sourceFolder) {
-    const QString path = WindowsFileValue(value);
+    const QString path = WindowsFileValue(ResourceFileValue(value));
     const QString folder = FolderPart(path);
     return ResourceFileText(folder == WindowsFileValue(sourceFolder) ? path.mid(folder.size()) : path);
 }

@@ -14,6 +14,7 @@
 #include <csignal>
 
 #include "platform/WinPath.h"
+#include "platform/WineLocale.h"
 
 namespace qx {
 
@@ -100,7 +101,8 @@ bool BatchRun::Start(const QString& script, const QString& parameter, const QStr
     m_process->setProgram(program);
     m_process->setArguments(args);
     m_process->setWorkingDirectory(work);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The tools run under the locale whose code page the sources are written in.
+    QProcessEnvironment env = WindowsProgramEnvironment(QProcessEnvironment::systemEnvironment());
     env.insert(QStringLiteral("PWD"), work);
     m_process->setProcessEnvironment(env);
     m_process->start();

@@ -16,7 +16,8 @@ public:
     ~BatchRun() override;
     // Runs the script with one parameter in the folder (Windows or native path); console
     // shows its window (a terminal when there is a display), else it runs hidden. The
-    // script's own faults are added to faultLog when it is given (see qxbat).
+    // script's own faults are added to faultLog when it is given (see qxbat). It and the
+    // tools run under the Windows programs' locale (WindowsProgramEnvironment).
     // False when it could not be started.
     bool Start(const QString& script, const QString& parameter, const QString& folder, bool console,
                const QString& faultLog = QString());

@@ -17,6 +17,7 @@
 
 #include "platform/BatchInterpreter.h"
 #include "platform/WinPath.h"
+#include "platform/WineLocale.h"
 
 extern char** environ;
 
@@ -70,8 +71,17 @@ StartResult CreateProgramProcess(const QString& path, ProcessInformation& info) 
     for (QByteArray& a : argv)
         args.push_back(a.data());
     args.push_back(nullptr);
+    // Our environment, with the locale whose code page the program's texts are written in.
+    QList<QByteArray> entries;
+    for (char** e = environ; *e; ++e)
+        entries.append(QByteArray(*e));
+    entries = WindowsProgramEnvironment(entries);
+    std::vector<char*> envp;
+    for (QByteArray& e : entries)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+    if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), envp.data()) != 0)
         return StartResult::Failed;
     const int fd = PidfdOpen(pid);
     if (fd < 0) {

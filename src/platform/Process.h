@@ -22,7 +22,8 @@ struct ProcessInformation {
 enum class StartResult { Started, Failed, NoWine };
 
 // Starts the file itself (no command-line parsing), in this program's working folder, with
-// its environment: a Windows program ("MZ") through wine, a script or ELF program directly.
+// its environment under the Windows programs' locale (WindowsProgramEnvironment): a Windows
+// program ("MZ") through wine, a script or ELF program directly.
 StartResult CreateProgramProcess(const QString& path, ProcessInformation& info);
 // True while the program of the handle has not ended.
 bool ProcessRunning(qintptr hProcess);

@@ -141,7 +141,7 @@ void TfrmMain::TimerTimer() {
     Timer->stop();
     state.watching = false;
     if (outcome.succeeded && frmOptions->chRunComp->isChecked())
-        LaunchProgram(*this, state.job.exePath, true);
+        LaunchProgram(*this, state.job.exePath, state.job.notice.isEmpty());  // the notice stays in view
 }
 
 }  // namespace qx

@@ -7,6 +7,7 @@
 #include "platform/BatchInterpreter.h"
 #include "platform/Cp1251.h"
 #include "platform/WinPath.h"
+#include "platform/WineLocale.h"
 #include "project/BuildScript.h"
 #include "workspace/StatusText.h"
 
@@ -47,10 +48,36 @@ void DeleteIfThere(const QString& path) {
 
 }  // namespace
 
+namespace {
+
+void ShowNotice(const QString& notice, BuildLists& l) {
+    if (notice.isEmpty())
+        return;
+    l.err1.prepend(notice);
+    if (l.splitter1 == 0) {
+        l.splitter1 = 3;
+        l.err1Height = 56;
+    }
+}
+
+TickOutcome Tick(const BuildJob& job, BuildLists& l);
+
+}  // namespace
+
 TickOutcome BuildWatcherTick(const BuildJob& job, bool scriptEnded, BuildLists& l) {
-    TickOutcome o;
     if (!scriptEnded)
-        return o;  // a log may still be being written
+        return {};  // a log may still be being written
+    const TickOutcome o = Tick(job, l);
+    if (o.succeeded && !job.notice.isEmpty())
+        l.err1.clear();  // the notice alone, not under an earlier build's messages
+    ShowNotice(job.notice, l);
+    return o;
+}
+
+namespace {
+
+TickOutcome Tick(const BuildJob& job, BuildLists& l) {
+    TickOutcome o;
     if (FileExists(job.exePath)) {
         l.panel5 = FormatFileSize(QFileInfo(NativePath(job.exePath)).size());
         DeleteIfThere(job.asmLog);
@@ -113,6 +140,8 @@ TickOutcome BuildWatcherTick(const BuildJob& job, bool scriptEnded, BuildLists& 
     return o;
 }
 
+}  // namespace
+
 bool BuildToolsNeedWine(const QString& bin) {
     if (!WineProgram().isEmpty())
         return false;
@@ -130,7 +159,9 @@ bool RunBuild(BuildHost& host, const QString& source, const QString& appDir, con
     const bool named = !source.isEmpty();
     // The executable, folder and name are fixed here for the whole build.
     const BuildJob job{ExecutablePath(source, appDir), JoinPath(appDir, QStringLiteral("err_asm.log")),
-                       JoinPath(appDir, QStringLiteral("err_rc.log"))};
+                       JoinPath(appDir, QStringLiteral("err_rc.log")),
+                       Cp1251Locale(QProcessEnvironment::systemEnvironment()).isEmpty() ? MissingCp1251LocaleNotice()
+                                                                                        : QString()};
     const QString folder = BuildFolder(source, appDir);
     if (named && !host.Regenerate())
         return false;

@@ -21,6 +21,9 @@ struct BuildJob {
     QString exePath;  // the executable it makes
     QString asmLog;   // err_asm.log in appDir
     QString rcLog;    // err_rc.log in appDir
+    // A line the build shows above its messages, failed or not (the tools' locale is
+    // missing); empty when there is nothing to say.
+    QString notice;
 };
 
 // The code editor's message lists, their heights and the panels the build sets.
@@ -41,7 +44,8 @@ struct TickOutcome {
 };
 // One tick of the build watcher. Nothing happens before the script has ended; then the
 // executable counts as success, else the logs are loaded into the lists; a tick that would
-// keep the watcher running after the end stops it with a failure line.
+// keep the watcher running after the end stops it with a failure line. The job's notice
+// then heads err1, which is shown, and counts as no error.
 TickOutcome BuildWatcherTick(const BuildJob& job, bool scriptEnded, BuildLists& lists);
 
 // What the build commands need of the windows and the platform.

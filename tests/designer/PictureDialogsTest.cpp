@@ -159,7 +159,7 @@ TEST_F(PictureDialogsTest, DesignGFromTheTopOfTheSource) {
                            "\t\tmov\t\thwndimage8192,eax", "\t\tinvoke\tLoadBitmap,hInstance,8192",
                            "\t\tmov\t\thGraphic,eax",
                            "\t\tinvoke\tSendMessage,hwndimage8192,STM_SETIMAGE,IMAGE_BITMAP,hGraphic"}));
-    EXPECT_EQ(Resources(), QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"c:\\pics\\logo.bmp\""});
+    EXPECT_EQ(Resources(), QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"c:\\\\pics\\\\logo.bmp\""});
     // The designed image shows the picture.
     EXPECT_EQ(static_cast<TImage*>(frmFormEdit->FindDesignedControl("image1"))->pixmap().size(), QSize(32, 32));
 

@@ -155,13 +155,13 @@ TEST_F(MainWindowBlock, IconAndCursorFromStandardNamesOrFiles) {
         {"IDI_WINLOGO", "IDC_CROSS", "", "\tinvoke\tLoadIcon,NULL,IDI_WINLOGO", "\tinvoke\tLoadCursor,NULL,IDC_CROSS", {}},
         {"C:\\prj\\app.ico", "C:\\prj\\res\\hand.cur", "C:\\prj\\", "\tinvoke\tLoadIcon,hInst,8190",
          "\tinvoke\tLoadCursor,hInst,8191",
-         {"8191 CURSOR MOVEABLE PURE LOADONCALL \"C:\\prj\\res\\hand.cur\"", "8190 ICON MOVEABLE PURE LOADONCALL \"app.ico\""}},
+         {"8191 CURSOR MOVEABLE PURE LOADONCALL \"C:\\\\prj\\\\res\\\\hand.cur\"", "8190 ICON MOVEABLE PURE LOADONCALL \"app.ico\""}},
         {"app.ico", "IDC_ARROW", "", "\tinvoke\tLoadIcon,hInst,8190", "\tinvoke\tLoadCursor,NULL,IDC_ARROW",
          {"8190 ICON MOVEABLE PURE LOADONCALL \"app.ico\""}},
         {"IDI_APPLICATION", "/home/me/my hand.cur", "/home/me/", "\tinvoke\tLoadIcon,NULL,IDI_APPLICATION",
          "\tinvoke\tLoadCursor,hInst,8191", {"8191 CURSOR MOVEABLE PURE LOADONCALL \"my hand.cur\""}},
         {"D:my icon.ico", "c:\\prj\\x.cur", "D:", "\tinvoke\tLoadIcon,hInst,8190", "\tinvoke\tLoadCursor,hInst,8191",
-         {"8191 CURSOR MOVEABLE PURE LOADONCALL \"c:\\prj\\x.cur\"", "8190 ICON MOVEABLE PURE LOADONCALL \"my icon.ico\""}},
+         {"8191 CURSOR MOVEABLE PURE LOADONCALL \"c:\\\\prj\\\\x.cur\"", "8190 ICON MOVEABLE PURE LOADONCALL \"my icon.ico\""}},
     };
     const QString image = "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE pic.bmp";
     resources = {image};
@@ -192,7 +192,7 @@ TEST_F(MainWindowBlock, NativeIconAndCursorFilesGetTheirWindowsForm) {
     w.sourceFolder = "Z:\\home\\u\\proj\\";
     Run();
     EXPECT_EQ(resources, QStringList({"8191 CURSOR MOVEABLE PURE LOADONCALL \"hand.cur\"",
-                                      "8190 ICON MOVEABLE PURE LOADONCALL \"Z:\\home\\u\\i\\app.ico\""}));
+                                      "8190 ICON MOVEABLE PURE LOADONCALL \"Z:\\\\home\\\\u\\\\i\\\\app.ico\""}));
     ExpectStable();
     // The same files picked since, in their Windows form, give the same lines.
     w.icon = "Z:\\home\\u\\i\\app.ico";
@@ -331,7 +331,7 @@ TEST_F(MainWindowBlock, EverythingAtOnceIsStableOverRuns) {
     w.enabled = "False";
     Run();
     EXPECT_EQ(source.size(), SourceSkeleton().size() + 2 + 1 + 8 - 1 + 1);
-    EXPECT_EQ(resources, QStringList{"8190 ICON MOVEABLE PURE LOADONCALL \"C:\\a\\i.ico\""});
+    EXPECT_EQ(resources, QStringList{"8190 ICON MOVEABLE PURE LOADONCALL \"C:\\\\a\\\\i.ico\""});
     ExpectStable();
     ExpectStable();
     EXPECT_TRUE(missing.isEmpty());

@@ -119,7 +119,7 @@ TEST_F(PictureBlocks, TrayIconFromAFileComesFromTheResources) {
     resources = {"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\""};
     Set("trayicon", "Icon", "Z:\\home\\u\\i\\tray.ico");
     RunTwice();
-    const QString line = "8189 ICON MOVEABLE PURE LOADONCALL \"Z:\\home\\u\\i\\tray.ico\"";
+    const QString line = "8189 ICON MOVEABLE PURE LOADONCALL \"Z:\\\\home\\\\u\\\\i\\\\tray.ico\"";
     EXPECT_EQ(resources, QStringList({line, "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"bitmap.bmp\""}));
     const int minimise = At("\t\t.IF wParam == SIZE_MINIMIZED");
     EXPECT_EQ(source[minimise + 7], "\t\t\tinvoke\tLoadIcon,hInstance,8189");
@@ -233,7 +233,7 @@ TEST_F(PictureBlocks, BitmapGroupAndResourceLine) {
                            "\t\tmov\t\thwndimage8192,eax", "\t\tinvoke\tLoadBitmap,hInstance,8192",
                            "\t\tmov\t\thGraphic,eax",
                            "\t\tinvoke\tSendMessage,hwndimage8192,STM_SETIMAGE,IMAGE_BITMAP,hGraphic"}));
-    EXPECT_EQ(resources, QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"c:\\pics\\logo.bmp\""});
+    EXPECT_EQ(resources, QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"c:\\\\pics\\\\logo.bmp\""});
 
     design.controls[0].visible = "False";
     Set("image1", "Type", "SS_ICON");
@@ -246,7 +246,7 @@ TEST_F(PictureBlocks, BitmapGroupAndResourceLine) {
                            "\t\tmov\t\thGraphic,eax",
                            "\t\tinvoke\tSendMessage,hwndimage8192,STM_SETIMAGE,IMAGE_ICON,hGraphic"}));
     // A path with a blank is quoted, so rc takes it as one name.
-    EXPECT_EQ(resources, QStringList{"8192 ICON MOVEABLE PURE LOADONCALL DISCARDABLE \"c:\\My Pictures\\a b.ico\""});
+    EXPECT_EQ(resources, QStringList{"8192 ICON MOVEABLE PURE LOADONCALL DISCARDABLE \"c:\\\\My Pictures\\\\a b.ico\""});
 }
 
 TEST_F(PictureBlocks, TypeChangesReplaceTheWholeGroup) {
@@ -337,7 +337,7 @@ TEST_F(PictureBlocks, NativePathsReachTheProgramInTheirWindowsForm) {
     Set("image2", "Type", "EXTRACTED");
     Set("image2", "Image", "b|3|/home/u/lib/shell32.dll");
     RunTwice();
-    EXPECT_EQ(resources, QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"Z:\\home\\u\\my-pics\\logo.bmp\""});
+    EXPECT_EQ(resources, QStringList{"8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"Z:\\\\home\\\\u\\\\my-pics\\\\logo.bmp\""});
     EXPECT_EQ(source[At(Marker::Code) - 1], "szshell32\t\tdb \"Z:\\home\\u\\lib\\shell32.dll\",0");
     // The same file picked since, in its Windows form, uses that line.
     Set("image2", "Image", "b|3|Z:\\home\\u\\lib\\shell32.dll");

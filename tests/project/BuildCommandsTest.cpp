@@ -347,7 +347,7 @@ TEST_F(BuildCommandsTest, ASourceNamedWithABlankAndCyrillicLettersBuilds) {
 TEST_F(BuildCommandsTest, AResourceFileThatIsNotThereStopsTheBuildInErr1) {
     NamedSource("demo.asm");
     frmCodeEdit->ResEdit->Lines().LoadLines(
-        {"#include \"\\masm32\\include\\resource.h\"", "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"Z:\\nowhere\\logo.bmp\""});
+        {"#include \"\\masm32\\include\\resource.h\"", "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"Z:\\\\nowhere\\\\logo.bmp\""});
     WriteFile(Proj("rsrc.obj"), {"an earlier build's"});
     Press("nCompile");
     ASSERT_TRUE(WaitForBuild());

@@ -118,6 +118,8 @@ protected:
         Menu("nOpenProject");
     }
     static int At(const QString& line) { return int(Source().indexOf(line)); }
+    // A Windows path as rsrc.rc names it: quoted, every backslash doubled.
+    static QString Rc(QString windows) { return '"' + windows.replace("\\", "\\\\") + '"'; }
 };
 
 TEST_F(DesignBuildsTest, APictureFromAnotherFolderEntersTheDesignAsAWindowsPathAndBuilds) {
@@ -138,7 +140,7 @@ TEST_F(DesignBuildsTest, APictureFromAnotherFolderEntersTheDesignAsAWindowsPathA
 
     F8();
     ASSERT_EQ(Resources().size(), 1);
-    EXPECT_EQ(Resources()[0], "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"" + windows + "\"");
+    EXPECT_EQ(Resources()[0], "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE " + Rc(windows));
 
     QDir().mkpath(WorkPath("proj"));
     frmMain->SaveDialog1->SetFileName(Proj("demo.asm"));
@@ -168,8 +170,8 @@ TEST_F(DesignBuildsTest, WindowIconAndCursorFromFilesSurviveASaveAndAReopen) {
     EXPECT_EQ(Sheet()->Value(10), WindowsPath(icon));
     EXPECT_EQ(Sheet()->Value(5), WindowsPath(cursor));
     F8();
-    const QStringList resources = {"8191 CURSOR MOVEABLE PURE LOADONCALL \"" + WindowsPath(cursor) + "\"",
-                                   "8190 ICON MOVEABLE PURE LOADONCALL \"" + WindowsPath(icon) + "\""};
+    const QStringList resources = {"8191 CURSOR MOVEABLE PURE LOADONCALL " + Rc(WindowsPath(cursor)),
+                                   "8190 ICON MOVEABLE PURE LOADONCALL " + Rc(WindowsPath(icon))};
     EXPECT_EQ(Resources(), resources);
     EXPECT_GE(At("\tinvoke\tLoadIcon,hInst,8190"), 0);
     EXPECT_GE(At("\tinvoke\tLoadCursor,hInst,8191"), 0);
@@ -197,7 +199,7 @@ TEST_F(DesignBuildsTest, ATrayIconFromAFileIsLoadedFromTheResources) {
     PickInIconDialog(frmIcon, tray);
     EXPECT_EQ(Sheet()->Value(3), WindowsPath(tray));
     F8();
-    const QString line = "8189 ICON MOVEABLE PURE LOADONCALL \"" + WindowsPath(tray) + "\"";
+    const QString line = "8189 ICON MOVEABLE PURE LOADONCALL " + Rc(WindowsPath(tray));
     EXPECT_EQ(Resources(), QStringList{line});
     EXPECT_GE(At("\t\t\tinvoke\tLoadIcon,hInstance,8189"), 0);
     EXPECT_EQ(At("\t\t\tinvoke\tLoadIcon,NULL," + WindowsPath(tray)), -1);
