@@ -73,6 +73,12 @@ QString CopyIntoFolder(const QString& path, const QString& folder) {
 }
 
 QString DesignFileValue(const QString& path, QWidget* owner) {
+    // rsrc.rc and the source name a file in double quotes; no quote can stand inside.
+    if (path.contains(u'"')) {
+        MessageDlg(QStringLiteral("Имя файла содержит кавычки: компилятор ресурсов не сможет его прочитать\n") + path,
+                   ApplicationTitle(), MsgIcon::Error, mbOK, owner);
+        return {};
+    }
     if (!IsNativeAbsolute(path))
         return path;
     const QString windows = WindowsPath(path);

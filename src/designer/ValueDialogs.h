@@ -44,11 +44,12 @@ QString CopyIntoFolder(const QString& path, const QString& folder);
 // A file picked or typed in a value dialog as the design keeps it, the form in which the
 // generated program and the resource compiler under wine reach it: a native absolute path
 // becomes its Windows path ("Z:\home\u\logo.bmp", "C:\..." under drive_c); any other
-// value stays as it is. For a native path that no wine drive reaches, an error box owned
-// by owner names the file, and the result is empty.
+// value stays as it is. For a native path that no wine drive reaches, and for a name with
+// a double quote, which no resource line can hold, an error box owned by owner names the
+// file, and the result is empty.
 QString DesignFileValue(const QString& path, QWidget* owner);
 // The same for the text of a path box: a native path in it is replaced by its Windows
-// form; false (and the box says why) when no drive reaches it.
+// form; false (and the box says why) when no drive reaches it or it holds a quote.
 bool PutDesignFileValue(QLineEdit* box, QWidget* owner);
 
 // The value for a path box after a file was picked: the path itself, or, when the path

@@ -157,6 +157,43 @@ TEST_F(BuildWatcherTest, EndWithoutAResultStopsWithAFailureLine) {
     }
 }
 
+TEST_F(BuildWatcherTest, TheLocaleNoticeHeadsErr1AndIsNoError) {
+    m_job.notice = "no locale";
+    const struct {
+        const char* name;
+        bool exe;
+        QByteArray asmLog;
+        QStringList err1;
+        int splitter1, height1;
+        const char* panel3;
+    } cases[] = {
+        // Alone, not under an earlier build's lines; the count is the tools'.
+        {"built", true, {}, {"no locale"}, 3, 56, "Ошибок: 7"},
+        {"assembler log", false, Lines(3, "a"), {"no locale", "a1", "a2"}, 3, 59, "Ошибок: 1"},
+        {"no result", false, {}, {"no locale", "old", "Сборка не удалась: exe-файл не создан"}, 3, 56, "Ошибок: 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_lists = BuildLists();
+        m_lists.err1 = {"old"};
+        m_lists.panel3 = "Ошибок: 7";
+        QFile::remove(m_job.exePath);
+        if (c.exe)
+            Log(m_job.exePath, "MZ");
+        if (!c.asmLog.isEmpty())
+            Log(m_job.asmLog, c.asmLog);
+        EXPECT_FALSE(Tick(false).stop);
+        EXPECT_EQ(m_lists.err1, QStringList{"old"});  // nothing before the script's end
+        const TickOutcome o = Tick();
+        EXPECT_TRUE(o.stop);
+        EXPECT_EQ(o.succeeded, c.exe);
+        EXPECT_EQ(m_lists.err1, c.err1);
+        EXPECT_EQ(m_lists.splitter1, c.splitter1);
+        EXPECT_EQ(m_lists.err1Height, c.height1);
+        EXPECT_EQ(m_lists.panel3, QString(c.panel3));
+    }
+}
+
 TEST_F(BuildWatcherTest, AnyBytesLoadAsLines) {
     QByteArray junk;
     for (int i = 0; i < 256; ++i)

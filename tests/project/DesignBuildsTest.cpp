@@ -18,6 +18,7 @@
 #include "project/BuildCommands.h"
 #include "platform/ValueListEditor.h"
 #include "platform/WinPath.h"
+#include "platform/WineLocale.h"
 #include "settings/TfrmOptions.h"
 #include "support/BuildWaits.h"
 #include "support/DesignFixture.h"
@@ -29,6 +30,33 @@
 
 namespace qx::test {
 namespace {
+
+// A desktop whose own locale gives wine the code page 1252 (LANG=C.UTF-8, no LC_ALL and no
+// LC_CTYPE), for the guard's life.
+class EnglishDesktop {
+public:
+    EnglishDesktop() {
+        for (const char* name : kNames)
+            m_old.append({qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_CTYPE");
+        qputenv("LANG", "C.UTF-8");
+    }
+    ~EnglishDesktop() {
+        for (int i = 0; i < 3; ++i)
+            if (m_old[i].first)
+                qputenv(kNames[i], m_old[i].second);
+            else
+                qunsetenv(kNames[i]);
+        SetLocaleInstalledProbe(nullptr);
+    }
+    // As on a machine where no locale of code page 1251 is installed.
+    void WithoutCp1251Locales() { SetLocaleInstalledProbe([](const QString&) { return false; }); }
+
+private:
+    static constexpr const char* kNames[3] = {"LC_ALL", "LC_CTYPE", "LANG"};
+    QList<QPair<bool, QByteArray>> m_old;
+};
 
 class DesignBuildsTest : public DesignFixture {
 protected:
@@ -118,6 +146,36 @@ protected:
         Menu("nOpenProject");
     }
     static int At(const QString& line) { return int(Source().indexOf(line)); }
+    // A picture picked for a new image that must not enter the design: an error box names
+    // it, and the sheet and the store keep what they had.
+    void ExpectPictureRefused(const QString& picture) {
+        Menu("nCrImage");
+        ShowSheet("image1");
+        const QString before = Sheet()->Value(RowOf("Image"));
+        Ellipsis("Image");
+        frmLoadImage->edPic->clear();
+        PickPicture(picture);
+        ASSERT_GE(Boxes().size(), 1);
+        EXPECT_EQ(Boxes()[0].icon, MsgIcon::Error);
+        EXPECT_TRUE(Boxes()[0].text.contains(picture)) << Boxes()[0].text.toStdString();
+        EXPECT_TRUE(frmLoadImage->edPic->text().isEmpty());
+        EXPECT_EQ(Sheet()->Value(RowOf("Image")), before);
+        EXPECT_NE(Store("image1", "Image"), picture);
+        EXPECT_NE(Store("image1", "Image"), WindowsPath(picture));
+    }
+    // A file typed into the window icon's file box that must not enter the design.
+    void ExpectTypedIconRefused(const QString& text) {
+        MessageBoxHook::Clear();
+        ShowSheet("Form");
+        const QString before = Sheet()->Value(10);
+        Ellipsis("Icon");
+        frmIcon->RadioButton2->setChecked(true);
+        frmIcon->Edit->setText(text);
+        Click(frmIcon->btnOK);
+        ASSERT_EQ(Boxes().size(), 1);
+        EXPECT_TRUE(Boxes()[0].text.contains(text));
+        EXPECT_EQ(Sheet()->Value(10), before);
+    }
     // A Windows path as rsrc.rc names it: quoted, every backslash doubled.
     static QString Rc(QString windows) { return '"' + windows.replace("\\", "\\\\") + '"'; }
 };
@@ -295,18 +353,7 @@ TEST_F(DesignBuildsTest, AFileOnADriveWineDoesNotMapIsRefused) {
     const QString icon = Put("home/u/i/app.ico", Icon());
     ASSERT_TRUE(WindowsPath(logo).isEmpty());
 
-    Menu("nCrImage");
-    ShowSheet("image1");
-    const QString before = Sheet()->Value(RowOf("Image"));
-    Ellipsis("Image");
-    frmLoadImage->edPic->clear();
-    PickPicture(logo);
-    ASSERT_GE(Boxes().size(), 1);
-    EXPECT_EQ(Boxes()[0].icon, MsgIcon::Error);
-    EXPECT_TRUE(Boxes()[0].text.contains(logo)) << Boxes()[0].text.toStdString();
-    EXPECT_TRUE(frmLoadImage->edPic->text().isEmpty());
-    EXPECT_EQ(Sheet()->Value(RowOf("Image")), before);
-    EXPECT_NE(Store("image1", "Image"), logo);
+    ExpectPictureRefused(logo);
 
     MessageBoxHook::Clear();
     ShowSheet("Form");
@@ -317,14 +364,169 @@ TEST_F(DesignBuildsTest, AFileOnADriveWineDoesNotMapIsRefused) {
     EXPECT_TRUE(Boxes()[0].text.contains(icon)) << Boxes()[0].text.toStdString();
     EXPECT_EQ(Sheet()->Value(10), iconBefore);
     // A native path typed into the file box is refused the same way.
-    MessageBoxHook::Clear();
+    ExpectTypedIconRefused(icon);
+}
+
+TEST_F(DesignBuildsTest, FilesInFoldersNamedLikeEscapesBuild) {
+    // rc reads "\t", "\n", "\r", "\a", "\b", "\f", "\v" in a quoted name as control
+    // characters; the test's own folder lies under /tmp too.
+    const struct {
+        const char* folder;
+        const char* picture;
+        const char* icon;
+        const char* cursor;
+    } cases[] = {
+        {"tmp", "tmp.bmp", "tmp.ico", "tmp.cur"},     {"new", "new.bmp", "new.ico", "new.cur"},
+        {"rsrc", "rsrc.bmp", "rsrc.ico", "rsrc.cur"}, {"pics", "bin.bmp", "app.ico", "fonts.cur"},
+        {"bin", "var.bmp", "x1.ico", "a-b.cur"},      {"fonts", "fonts.bmp", "bin.ico", "new.cur"},
+        {"var", "var.bmp", "var.ico", "var.cur"},     {"x1", "x1.bmp", "x1.ico", "x1.cur"},
+        {"my pics", "my logo.bmp", "my icon.ico", "my hand.cur"},
+        {"мои картинки", "логотип.bmp", "значок.ico", "курсор.cur"},
+        {"a-b", "a-b.bmp", "a-b.ico", "a-b.cur"},
+    };
+    Menu("nCrImage");
+    Menu("nCrTrayIcon");
+    QDir().mkpath(WorkPath("proj"));
+    frmMain->SaveDialog1->SetFileName(Proj("demo.asm"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = QString("pics/") + c.folder + "/";
+        const QString picture = Put(folder + c.picture, Bitmap());
+        const QString icon = Put(folder + c.icon, Icon());
+        const QString cursor = Put(folder + c.cursor, CursorFile());
+        const QString tray = Put(folder + "tray-" + c.icon, Icon());
+        ShowSheet("image1");
+        Ellipsis("Image");
+        PickPicture(picture);
+        ShowSheet("trayicon");
+        Ellipsis("Icon");
+        PickInIconDialog(frmIcon, tray);
+        ShowSheet("Form");
+        Ellipsis("Icon");
+        PickInIconDialog(frmIcon, icon);
+        Ellipsis("Cursor");
+        PickInIconDialog(frmCursor, cursor);
+        for (const MessageBoxRecord& box : Boxes())  // a blank asks to copy the file: no
+            EXPECT_EQ(box.icon, MsgIcon::Question) << box.text.toStdString();
+        MessageBoxHook::Clear();
+        F8();
+        EXPECT_EQ(Resources(), QStringList({"8191 CURSOR MOVEABLE PURE LOADONCALL " + Rc(WindowsPath(cursor)),
+                                            "8190 ICON MOVEABLE PURE LOADONCALL " + Rc(WindowsPath(icon)),
+                                            "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE " +
+                                                Rc(WindowsPath(picture)),
+                                            "8189 ICON MOVEABLE PURE LOADONCALL " + Rc(WindowsPath(tray))}));
+        QFile::remove(Proj("demo.exe"));
+        F9();
+        ASSERT_TRUE(WaitForBuild());
+        EXPECT_TRUE(QFile::exists(Proj("demo.exe"))) << ListItems(frmCodeEdit->err1).join('|').toStdString();
+    }
+}
+
+TEST_F(DesignBuildsTest, AnOlderResourceScriptIsRewrittenByOneF8) {
+    const QString logo = Put("wine/drive_c/pics/logo.bmp", Bitmap());
+    const QString icon = Put("wine/drive_c/pics/app.ico", Icon());
+    Menu("nCrImage");
+    ShowSheet("image1");
+    Ellipsis("Image");
+    PickPicture(logo);
+    ShowSheet("Form");
     Ellipsis("Icon");
-    frmIcon->RadioButton2->setChecked(true);
-    frmIcon->Edit->setText(icon);
-    Click(frmIcon->btnOK);
-    ASSERT_EQ(Boxes().size(), 1);
-    EXPECT_TRUE(Boxes()[0].text.contains(icon));
-    EXPECT_EQ(Sheet()->Value(10), iconBefore);
+    PickInIconDialog(frmIcon, icon);
+    ASSERT_EQ(Sheet()->Value(10), "C:\\pics\\app.ico");
+    F8();
+    SaveProjectAs(Proj("old.asm"), Proj("old.qxb"));
+    // As an earlier version saved it: single backslashes in the quotes, or no quotes.
+    WriteFile(Proj("rsrc.rc"), {"8190 ICON MOVEABLE PURE LOADONCALL C:\\pics\\app.ico",
+                                "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"C:\\pics\\logo.bmp\""});
+
+    Reopen(Proj("old.qxb"));
+    ASSERT_EQ(Resources().value(1), "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"C:\\pics\\logo.bmp\"");
+    const QStringList rewritten = {"8190 ICON MOVEABLE PURE LOADONCALL \"C:\\\\pics\\\\app.ico\"",
+                                   "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"C:\\\\pics\\\\logo.bmp\""};
+    F8();
+    EXPECT_EQ(Resources(), rewritten);
+    const QStringList source = Source();
+    F8();
+    EXPECT_EQ(Resources(), rewritten);
+    EXPECT_EQ(Source(), source);
+    F9();
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_TRUE(QFile::exists(Proj("old.exe"))) << ListItems(frmCodeEdit->err1).join('|').toStdString();
+    EXPECT_EQ(ReadFile(Proj("rsrc.rc")), rewritten);
+
+    // Deleting the image finds its line in either form.
+    frmCodeEdit->ResEdit->Lines().LoadLines(
+        {rewritten[0], "8192 BITMAP MOVEABLE PURE LOADONCALL DISCARDABLE \"C:\\pics\\logo.bmp\""});
+    ShowSheet("image1");
+    frmMain->pDeleteClick(frmMain);
+    EXPECT_EQ(Resources(), QStringList{rewritten[0]});
+}
+
+TEST_F(DesignBuildsTest, APictureNameWithAQuoteIsRefused) {
+    ExpectPictureRefused(Put("home/u/pics/say \"hi\".bmp", Bitmap()));
+    // Typed into the window icon's file box, in its Windows form.
+    ExpectTypedIconRefused("C:\\pics\\\"app\".ico");
+    F8();
+    EXPECT_FALSE(Resources().join('\n').contains("app")) << Resources().join('|').toStdString();
+}
+
+TEST_F(DesignBuildsTest, ARussianProgramBuildsAndRunsOnAnEnglishDesktop) {
+    const EnglishDesktop desktop;
+    ASSERT_TRUE(IsCp1251Locale("ru_RU.UTF-8")) << "tools/install-deps.sh generates ru_RU.UTF-8";
+    frmOptions->chRunComp->setChecked(true);
+    ShowSheet("Form");
+    Sheet()->SetValue(RowOf("Caption"), QStringLiteral("Моя программа"));
+    frmMain->nApplyPropClick(frmMain);
+    QDir().mkpath(WorkPath("w"));
+    const QString source = WorkPath(QStringLiteral("w/тест 1.asm"));
+    frmMain->SaveDialog1->SetFileName(source);
+    F9();
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_TRUE(QFile::exists(WorkPath(QStringLiteral("w/тест 1.exe"))))
+        << ListItems(frmCodeEdit->err1).join('|').toStdString();
+    EXPECT_TRUE(ToolCalls(WorkPath("w")).filter("ml|").value(0).endsWith(QStringLiteral("|тест 1.asm")))
+        << ToolCalls(WorkPath("w")).join('|').toStdString();
+    EXPECT_FALSE(ListItems(frmCodeEdit->err1).contains(MissingCp1251LocaleNotice()));
+    // The source holds the caption in the code page the program reads it in.
+    QFile asmFile(source);
+    ASSERT_TRUE(asmFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(asmFile.readAll().contains("\xcc\xee\xff \xef\xf0\xee\xe3\xf0\xe0\xec\xec\xe0"));
+    // The program started after the build, and the one F11 starts, get it too.
+    const QString log = WorkPath("w/program.log");
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(log).size() >= 1; }, 10000));
+    EXPECT_EQ(ReadFile(log), QStringList{"ru_RU.UTF-8 1251"});
+    Menu("nRun");
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(log).size() >= 2; }, 10000));
+    EXPECT_EQ(ReadFile(log).value(1), "ru_RU.UTF-8 1251");
+}
+
+TEST_F(DesignBuildsTest, WithoutACp1251LocaleTheBuildSaysWhy) {
+    EnglishDesktop desktop;
+    desktop.WithoutCp1251Locales();
+    QDir().mkpath(WorkPath("w"));
+    frmMain->SaveDialog1->SetFileName(WorkPath(QStringLiteral("w/тест 1.asm")));
+    F9();
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_FALSE(QFile::exists(WorkPath(QStringLiteral("w/тест 1.exe"))));
+    const QStringList err1 = ListItems(frmCodeEdit->err1);
+    ASSERT_FALSE(err1.isEmpty());
+    EXPECT_EQ(err1[0], MissingCp1251LocaleNotice());
+    EXPECT_TRUE(err1.contains("MASM : fatal error A1000: cannot open file : ???? 1.asm")) << err1.join('|').toStdString();
+    EXPECT_GT(frmCodeEdit->err1->height(), 0);
+    const QString count = frmCodeEdit->StatusBar->Text(3);
+
+    // A build that succeeds says it too, and keeps it in view while its program runs.
+    frmOptions->chRunComp->setChecked(true);
+    frmMain->SaveDialog1->SetFileName(WorkPath("w/plain.asm"));
+    F9();
+    ASSERT_TRUE(WaitForBuild());
+    EXPECT_TRUE(QFile::exists(WorkPath("w/plain.exe")));
+    EXPECT_EQ(ListItems(frmCodeEdit->err1), QStringList{MissingCp1251LocaleNotice()});
+    const QString log = WorkPath("w/program.log");
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(log).size() >= 1; }, 10000));
+    EXPECT_EQ(ReadFile(log), QStringList{"C.UTF-8 1252"});
+    EXPECT_GT(frmCodeEdit->err1->height(), 0);
+    EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), count);  // the notice is no error
 }
 
 }  // namespace
