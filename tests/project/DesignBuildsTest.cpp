@@ -493,7 +493,7 @@ TEST_F(DesignBuildsTest, ARussianProgramBuildsAndRunsOnAnEnglishDesktop) {
     EXPECT_TRUE(asmFile.readAll().contains("\xcc\xee\xff \xef\xf0\xee\xe3\xf0\xe0\xec\xec\xe0"));
     // The program started after the build, and the one F11 starts, get it too.
     const QString log = WorkPath("w/program.log");
-    ASSERT_TRUE(WaitFor([&] { return ReadFile(log).size() >= 1; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(log) && ReadFile(log).size() >= 1; }, 10000));
     EXPECT_EQ(ReadFile(log), QStringList{"ru_RU.UTF-8 1251"});
     Menu("nRun");
     ASSERT_TRUE(WaitFor([&] { return ReadFile(log).size() >= 2; }, 10000));
@@ -523,7 +523,7 @@ TEST_F(DesignBuildsTest, WithoutACp1251LocaleTheBuildSaysWhy) {
     EXPECT_TRUE(QFile::exists(WorkPath("w/plain.exe")));
     EXPECT_EQ(ListItems(frmCodeEdit->err1), QStringList{MissingCp1251LocaleNotice()});
     const QString log = WorkPath("w/program.log");
-    ASSERT_TRUE(WaitFor([&] { return ReadFile(log).size() >= 1; }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(log) && ReadFile(log).size() >= 1; }, 10000));
     EXPECT_EQ(ReadFile(log), QStringList{"C.UTF-8 1252"});
     EXPECT_GT(frmCodeEdit->err1->height(), 0);
     EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), count);  // the notice is no error
