@@ -155,7 +155,7 @@ QStringList ReadTextFileLines(const QString& path) {
     return SplitTextLines(DecodeCp1251(bytes));
 }
 
-void WriteTextFileLines(const QString& path, const QStringList& lines) {
+QByteArray TextFileBytes(const QStringList& lines) {
     QString text;
     qsizetype size = 0;
     for (const QString& line : lines)
@@ -165,8 +165,10 @@ void WriteTextFileLines(const QString& path, const QStringList& lines) {
         text += line;
         text += QLatin1String("\r\n");
     }
-    WriteFileAtomic(path, EncodeCp1251(text));
+    return EncodeCp1251(text);
 }
+
+void WriteTextFileLines(const QString& path, const QStringList& lines) { WriteFileAtomic(path, TextFileBytes(lines)); }
 
 void WriteFileAtomic(const QString& path, const QByteArray& bytes) {
     const QString native = NativePath(path);

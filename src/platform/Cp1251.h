@@ -23,6 +23,8 @@ QStringList SplitTextLines(const QString& text);
 
 // Reads a whole Windows-1251 text file into lines; throws EFileError when it cannot be read.
 QStringList ReadTextFileLines(const QString& path);
+// The bytes of a text file of these lines: each line followed by CR LF.
+QByteArray TextFileBytes(const QStringList& lines);
 // Writes each line followed by CR LF, atomically (the old file stays whole on failure);
 // throws EFileError when it cannot be written.
 void WriteTextFileLines(const QString& path, const QStringList& lines);

@@ -48,7 +48,7 @@ public:
     void WriteScratchSources(const QString& asmPath, const QString& rcPath) override {
         frmCodeEdit->MainEdit->Lines().SaveToFile(asmPath);
         if (!ResourcesEmpty())
-            frmCodeEdit->ResEdit->Lines().SaveToFile(rcPath);
+            frmCodeEdit->ResourceFiles.Write(rcPath, frmCodeEdit->ResEdit->Lines().ToStringList());
     }
     void ClearSourcePanels() override {
         frmCodeEdit->StatusBar->SetText(4, QString());

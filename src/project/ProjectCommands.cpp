@@ -155,7 +155,7 @@ void TfrmMain::nsNewCodeClick(QObject*) {
         LoadSourceTemplate();
         const QString rc = AppFile(QStringLiteral("new.rc"));
         if (FileExists(rc))
-            frmCodeEdit->ResEdit->Lines().LoadFromFile(rc);
+            frmCodeEdit->LoadResourceFile(rc);
         else
             frmCodeEdit->ResEdit->Lines().LoadLines({});
         ApplySchemeFile();

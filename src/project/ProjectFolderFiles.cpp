@@ -52,7 +52,7 @@ void TfrmMain::nOpenPrFilesClick(QObject*) {
             if (name.toLower() != QLatin1String("rsrc.rc")) {
                 toPage = true;
             } else if (frmCodeEdit->ResEdit->TextLength() == 0) {
-                if (!RunReported([&] { frmCodeEdit->ResEdit->Lines().LoadFromFile(path); }))
+                if (!RunReported([&] { frmCodeEdit->LoadResourceFile(path); }))
                     return;
             }
         } else if (ext == QLatin1String(".inc") || ext == QLatin1String(".bat")) {

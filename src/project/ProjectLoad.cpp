@@ -179,7 +179,7 @@ bool TfrmMain::LoadProject(const QString& path) { return LoadProject(path, {}); 
 bool TfrmMain::LoadProject(const QString& path, const std::function<bool()>& beforeChange) {
     LoadedProjects.append(path);
     LoadedDesign design;
-    QString source;
+    QString source, resourceFile;
     QStringList sourceLines, resourceLines;
     try {
         const ProjectFileModel file = ParseProjectBytes(ReadProjectBytes(path));
@@ -193,8 +193,10 @@ bool TfrmMain::LoadProject(const QString& path, const std::function<bool()>& bef
         source = SourcePathFromValue(path, design.fileName);
         sourceLines = ReadLinesOrFail(source);
         const QString rc = ExtractFilePath(source) + QStringLiteral("rsrc.rc");
-        if (FileExists(rc))
+        if (FileExists(rc)) {
             resourceLines = ReadLinesOrFail(rc);
+            resourceFile = rc;
+        }
     } catch (const ProjectFileError& e) {
         MessageDlg(QStringLiteral("Неудается открыть проект '") + path + QStringLiteral("'.\n") + e.Message(),
                    QStringLiteral("Ошибка при открытии проекта"), MsgIcon::Error, mbOK, this);
@@ -206,7 +208,7 @@ bool TfrmMain::LoadProject(const QString& path, const std::function<bool()>& bef
     // Source, panels, resources, names and captions.
     SynEdit* main = frmCodeEdit->MainEdit;
     main->Lines().LoadLines(sourceLines);
-    frmCodeEdit->ResEdit->Lines().LoadLines(resourceLines);
+    frmCodeEdit->ShowResources(resourceLines, resourceFile);
     // After rsrc.rc, whose load reports its own figures.
     frmCodeEdit->WriteCaretPanels(main);
     frmCodeEdit->ForgetBuildResult();

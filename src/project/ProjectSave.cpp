@@ -96,8 +96,6 @@ DesignState CurrentDesignState() {
     return d;
 }
 
-const QString kResourceName = QStringLiteral("rsrc.rc");
-
 }  // namespace
 
 QByteArray TfrmMain::ComposeProjectFile(const QString& fileValue) const {
@@ -114,8 +112,7 @@ bool TfrmMain::SaveProject(const QString& projectPath, const QString& sourcePath
     m_saving = true;
     const bool ok = RunReported([&] {
         frmCodeEdit->MainEdit->Lines().SaveToFile(sourcePath);
-        if (frmCodeEdit->ResEdit->TextLength() > 0)
-            frmCodeEdit->ResEdit->Lines().SaveToFile(ExtractFilePath(sourcePath) + kResourceName);
+        frmCodeEdit->SaveResourcePage(sourcePath);
         CaptionsFor(sourcePath);
         frmCodeEdit->StatusBar->SetText(6, sourcePath);
         // The file is composed whole and written once, replacing the old one.

@@ -17,8 +17,6 @@ namespace qx {
 
 namespace {
 
-const QString kResourceName = QStringLiteral("rsrc.rc");
-
 // The path with its last extension replaced.
 QString ChangeFileExt(const QString& path, const QString& ext) {
     const QString name = ExtractFileName(path);
@@ -82,8 +80,7 @@ bool TfrmMain::nSaveClick(QObject* sender) {
     if (source.isEmpty())
         return nSaveAsClick(sender);
     frmCodeEdit->MainEdit->Lines().SaveToFile(source);
-    if (frmCodeEdit->ResEdit->TextLength() > 0)
-        frmCodeEdit->ResEdit->Lines().SaveToFile(ExtractFilePath(source) + kResourceName);
+    frmCodeEdit->SaveResourcePage(source);
     PanelsFor(source);
     frmCodeEdit->MainEdit->SetModified(false);
     frmCodeEdit->ResEdit->SetModified(false);
@@ -98,8 +95,7 @@ bool TfrmMain::nSaveAsClick(QObject*) {
     }
     const QString name = SaveDialog1->FileName();
     try {
-        if (frmCodeEdit->ResEdit->TextLength() > 0)
-            frmCodeEdit->ResEdit->Lines().SaveToFile(ExtractFilePath(name) + kResourceName);
+        frmCodeEdit->SaveResourcePage(name);
         frmCodeEdit->MainEdit->Lines().SaveToFile(name);
     } catch (...) {
         SaveDialog1->SetFileName(previous);  // the current source is still the old one
@@ -136,7 +132,7 @@ void TfrmMain::RecentFileClick(QObject* sender) {
     if (!ConfirmDiscard(!resource, true) || !frmCodeEdit->ConfirmAddedPages())
         return;
     if (resource)
-        frmCodeEdit->ResEdit->Lines().LoadFromFile(p);
+        frmCodeEdit->LoadResourceFile(p);
     else
         frmCodeEdit->LoadSourceWithResources(p);
     CaptionsFor(p);

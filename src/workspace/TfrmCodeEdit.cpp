@@ -467,7 +467,7 @@ void TfrmCodeEdit::FormCreate() {
         frmMain->ToolBar->setWindowTitle(QString());
         const bool ok = RunReported([&] {
             if (kind == QLatin1String("rc"))
-                ResEdit->Lines().LoadFromFile(f);
+                LoadResourceFile(f);
             else
                 LoadSourceWithResources(f);
         });
@@ -494,18 +494,31 @@ void TfrmCodeEdit::FormCreate() {
     if (FileExists(newAsm))
         MainEdit->Lines().LoadFromFile(newAsm);
     if (FileExists(newRc))
-        ResEdit->Lines().LoadFromFile(newRc);
+        LoadResourceFile(newRc);
     Show();
 }
 
 void TfrmCodeEdit::LoadSourceWithResources(const QString& path) {
     const QStringList source = ReadTextFileLines(path);
     const QString rc = ExtractFilePath(path) + QStringLiteral("rsrc.rc");
-    const QStringList resources = FileExists(rc) ? ReadTextFileLines(rc) : QStringList();
+    const bool hasResources = FileExists(rc);
+    const QStringList resources = hasResources ? ReadTextFileLines(rc) : QStringList();
     MainEdit->Lines().LoadLines(source);
-    ResEdit->Lines().LoadLines(resources);
+    ShowResources(resources, hasResources ? rc : QString());
     WriteCaretPanels(MainEdit);
     ForgetBuildResult();
+}
+
+void TfrmCodeEdit::ShowResources(const QStringList& lines, const QString& readFrom) {
+    ResEdit->Lines().LoadLines(lines);
+    if (!readFrom.isEmpty())
+        ResourceFiles.NoteLoaded(readFrom, lines);
+}
+
+void TfrmCodeEdit::LoadResourceFile(const QString& path) { ShowResources(ReadTextFileLines(path), path); }
+
+void TfrmCodeEdit::SaveResourcePage(const QString& source) {
+    SaveResourcesBeside(ResourceFiles, source, ResEdit->Lines().ToStringList());
 }
 
 void TfrmCodeEdit::ForgetBuildResult() {
@@ -620,7 +633,7 @@ void TfrmCodeEdit::WMDropFiles(const QStringList& files) {
     if (e == QLatin1String(".RC")) {
         if (!frmMain->ConfirmDiscard(false, true))
             return;
-        ResEdit->Lines().LoadFromFile(p);
+        LoadResourceFile(p);
         WriteCaretPanels(ResEdit);
         SetFileCaptions(p);
         StatusBar->SetText(4, QString());

@@ -13,6 +13,7 @@
 #include "platform/StatusBar.h"
 #include "platform/SynEdit.h"
 #include "platform/SynUniSyn.h"
+#include "workspace/ResourceScript.h"
 
 namespace qx {
 
@@ -105,6 +106,15 @@ public:
     // the source, ResEdit rsrc.rc or nothing. Panels 0 and 1 show the source's figures,
     // and the build result of the source before is forgotten.
     void LoadSourceWithResources(const QString& path);
+    // What ResEdit last read from or wrote to each file: every load and write of the
+    // page passes here, so that a save can tell its own rsrc.rc from one it never read.
+    ResourceScriptRecord ResourceFiles;
+    // ResEdit shows the lines; readFrom, when not empty, is the file they were read from.
+    void ShowResources(const QStringList& lines, const QString& readFrom = QString());
+    // ResEdit loads the file whole; EFileError when it cannot be read.
+    void LoadResourceFile(const QString& path);
+    // ResEdit's text saved as rsrc.rc beside the source (SaveResourcesBeside).
+    void SaveResourcePage(const QString& source);
     // Another source or project came: the message lists are emptied and hidden, and
     // panel 3 (the error count) is emptied.
     void ForgetBuildResult();

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 #include "app/MainUnit.h"
 #include "designer/DesignedControls.h"
 #include "designer/TfrmCursor.h"
@@ -123,6 +125,28 @@ protected:
         Click(dialog->Button1);
         Click(dialog->btnOK);
     }
+    // The tray icon's "..." and a file or a stock icon picked in its dialog.
+    static void TrayIconFromFile(const QString& file) {
+        ShowSheet("trayicon");
+        Ellipsis("Icon");
+        PickInIconDialog(frmIcon, file);
+    }
+    static void StockTrayIcon(const QString& name) {
+        ShowSheet("trayicon");
+        Ellipsis("Icon");
+        frmIcon->show();
+        QListWidget* list = frmIcon->ListBox;
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        const QPointF at = QRectF(list->visualItemRect(found[0])).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &release);
+        Click(frmIcon->btnOK);
+    }
     static void PickPicture(const QString& file) {
         FileDialog::QueueAnswer({true, file});
         Click(frmLoadImage->btnPic);
@@ -178,7 +202,25 @@ protected:
     }
     // A Windows path as rsrc.rc names it: quoted, every backslash doubled.
     static QString Rc(QString windows) { return '"' + windows.replace("\\", "\\\\") + '"'; }
+    // The current source named in the folder proj; gives the folder.
+    QString NameSource(const QString& name) {
+        QDir().mkpath(WorkPath("proj"));
+        frmMain->SaveDialog1->SetFileName(Proj(name));
+        return WorkPath("proj");
+    }
+    // F9 in the folder of the build, and the tool calls it made there.
+    static QStringList Build(const QString& folder) {
+        QFile::remove(folder + "/calls.log");
+        F9();
+        EXPECT_TRUE(WaitForBuild());
+        return ToolCalls(folder);
+    }
+    static QStringList ResourceFiles(const QString& folder) {
+        return QDir(folder).entryList({"rsrc.*"}, QDir::Files, QDir::Name);
+    }
 };
+
+const QStringList kBuiltResources = {"rsrc.obj", "rsrc.rc", "rsrc.res"};
 
 TEST_F(DesignBuildsTest, APictureFromAnotherFolderEntersTheDesignAsAWindowsPathAndBuilds) {
     const QString logo = Put("home/u/my-pics/logo.bmp", Bitmap());
@@ -252,9 +294,7 @@ TEST_F(DesignBuildsTest, WindowIconAndCursorFromFilesSurviveASaveAndAReopen) {
 TEST_F(DesignBuildsTest, ATrayIconFromAFileIsLoadedFromTheResources) {
     const QString tray = Put("home/u/i/tray.ico", Icon());
     Menu("nCrTrayIcon");
-    ShowSheet("trayicon");
-    Ellipsis("Icon");
-    PickInIconDialog(frmIcon, tray);
+    TrayIconFromFile(tray);
     EXPECT_EQ(Sheet()->Value(3), WindowsPath(tray));
     F8();
     const QString line = "8189 ICON MOVEABLE PURE LOADONCALL " + Rc(WindowsPath(tray));
@@ -273,25 +313,108 @@ TEST_F(DesignBuildsTest, ATrayIconFromAFileIsLoadedFromTheResources) {
     EXPECT_TRUE(QFile::exists(Proj("tray.exe"))) << ListItems(frmCodeEdit->err1).join('|').toStdString();
 
     // Back to a stock icon, picked in the list of the same dialog.
-    ShowSheet("trayicon");
-    Ellipsis("Icon");
-    frmIcon->show();
-    QListWidget* list = frmIcon->ListBox;
-    const QRect entry = list->visualItemRect(list->item(5));
-    ASSERT_EQ(list->item(5)->text(), "IDI_WINLOGO");
-    const QPointF at = QRectF(entry).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(list->viewport(), &release);
-    Click(frmIcon->btnOK);
+    StockTrayIcon("IDI_WINLOGO");
     EXPECT_EQ(Sheet()->Value(3), "IDI_WINLOGO");
     F8();
     EXPECT_TRUE(Resources().isEmpty());
     EXPECT_GE(At("\t\t\tinvoke\tLoadIcon,NULL,IDI_WINLOGO"), 0);
     EXPECT_EQ(At("\t\t\tinvoke\tLoadIcon,hInstance,8189"), -1);
+}
+
+// The design's last resource gone, every save takes the resource script it wrote away with
+// what the build compiled from it, so the next build links no resources; a script the
+// session never read stays and is built.
+TEST_F(DesignBuildsTest, ATrayIconBackToAStockIconLeavesNoResourcesToBuild) {
+    const QString tray = Put("home/u/i/tray.ico", Icon());
+    const QString folder = NameSource("tray.asm");
+    Menu("nCrTrayIcon");
+    const QStringList withResources = {"rc|/v|rsrc.rc", "cvtres|/machine:ix86|rsrc.res", "ml|/c|/coff|tray.asm",
+                                       "Link|/SUBSYSTEM:WINDOWS|tray.obj|rsrc.obj"};
+    const QStringList without = {"ml|/c|/coff|tray.asm", "Link|/SUBSYSTEM:WINDOWS|tray.obj"};
+    const struct {
+        const char* what;
+        std::function<void()> save;
+    } saves[] = {
+        {"Save", [] { Menu("nSave"); }},
+        {"Save As",
+         [&] {
+             FileDialog::QueueAnswer({true, Proj("tray.asm")});
+             Menu("nSaveAs");
+         }},
+        {"Save Project",
+         [&] {
+             frmMain->SaveDialog2->SetFileName(Proj("tray.qxb"));
+             Menu("nSaveProject");
+         }},
+        {"the build's own save", [] {}},
+    };
+    for (const auto& s : saves) {
+        SCOPED_TRACE(s.what);
+        TrayIconFromFile(tray);
+        F8();
+        ASSERT_EQ(Resources().size(), 1);
+        EXPECT_TRUE(Resources()[0].startsWith("8189 ICON ")) << Resources()[0].toStdString();
+        s.save();
+        EXPECT_EQ(Build(folder), withResources) << ListItems(frmCodeEdit->err1).join('|').toStdString();
+        EXPECT_EQ(ReadFile(Proj("rsrc.rc")), Resources());
+        EXPECT_EQ(ResourceFiles(folder), kBuiltResources);
+
+        StockTrayIcon("IDI_WINLOGO");
+        F8();
+        EXPECT_TRUE(Resources().isEmpty());
+        s.save();
+        EXPECT_EQ(Build(folder), without) << ListItems(frmCodeEdit->err1).join('|').toStdString();
+        EXPECT_EQ(ResourceFiles(folder), QStringList());
+        EXPECT_TRUE(QFile::exists(Proj("tray.exe")));
+
+        // A script made by hand after the source was opened is the user's, and is built.
+        Put("proj/manifest.xml", "<assembly/>");
+        Put("proj/rsrc.rc", "1 24 manifest.xml\r\n");
+        s.save();
+        EXPECT_EQ(Build(folder), withResources);
+        EXPECT_EQ(ReadFile(Proj("rsrc.rc")), QStringList{"1 24 manifest.xml"});
+        for (const QString& name : ResourceFiles(folder))
+            QFile::remove(Proj(name));
+    }
+    EXPECT_TRUE(Boxes().isEmpty());
+}
+
+TEST_F(DesignBuildsTest, DeletingTheLastImageLeavesNoResourcesToBuild) {
+    const QString logo = Put("home/u/my-pics/logo.bmp", Bitmap());
+    const QString folder = NameSource("pic.asm");
+    Menu("nCrImage");
+    ShowSheet("image1");
+    Ellipsis("Image");
+    PickPicture(logo);
+    F8();
+    ASSERT_EQ(Resources().size(), 1);
+    Menu("nSave");
+    EXPECT_EQ(ReadFile(Proj("rsrc.rc")), Resources());
+    EXPECT_EQ(Build(folder).value(3), "Link|/SUBSYSTEM:WINDOWS|pic.obj|rsrc.obj");
+
+    SelectInList("image1");
+    frmMain->pShowCtrlClick(frmMain);
+    Menu("pDelete");
+    Pump();
+    EXPECT_TRUE(Resources().isEmpty());
+    EXPECT_EQ(Build(folder), QStringList({"ml|/c|/coff|pic.asm", "Link|/SUBSYSTEM:WINDOWS|pic.obj"}));
+    EXPECT_EQ(ResourceFiles(folder), QStringList());
+    EXPECT_TRUE(QFile::exists(Proj("pic.exe"))) << ListItems(frmCodeEdit->err1).join('|').toStdString();
+}
+
+// The unnamed source builds in AppDir\Project, whose resource files are the build's own.
+TEST_F(DesignBuildsTest, AnUnnamedBuildOfATrayIconBackToAStockIconLinksNoResources) {
+    const QString tray = Put("home/u/i/tray.ico", Icon());
+    const QString scratch = AppPath("Project");
+    Menu("nCrTrayIcon");
+    TrayIconFromFile(tray);
+    EXPECT_EQ(Build(scratch).value(3), "Link|/SUBSYSTEM:WINDOWS|Project.obj|rsrc.obj");
+    EXPECT_EQ(ReadFile(scratch + "/rsrc.rc"), Resources());
+    StockTrayIcon("IDI_WINLOGO");
+    EXPECT_EQ(Build(scratch), QStringList({"ml|/c|/coff|Project.asm", "Link|/SUBSYSTEM:WINDOWS|Project.obj"}));
+    EXPECT_TRUE(Resources().isEmpty());
+    EXPECT_EQ(ResourceFiles(scratch), QStringList());
+    EXPECT_TRUE(QFile::exists(scratch + "/Project.exe"));
 }
 
 TEST_F(DesignBuildsTest, AComboBoxKeepsItsDropDownHeightThroughASaveAndAReopen) {

@@ -144,6 +144,101 @@ TEST_F(FileCommandsTest, SaveWithEmptyResourcesLeavesAnOldScriptAlone) {
     EXPECT_EQ(ReadFile(WorkPath("s/rsrc.rc")), QStringList{"keep"});
 }
 
+// Whatever way rsrc.rc came into the resource page, a save of the emptied page removes it;
+// one this session never read stays.
+TEST_F(FileCommandsTest, SaveOfEmptyResourcesRemovesTheScriptThePageRead) {
+    int n = 0;
+    QString folder, src, rc;
+    const struct {
+        const char* what;
+        std::function<void()> load;
+        bool removed;
+    } cases[] = {
+        {"open", [&] { Answer(src); frmMain->MenuItem("nOpen")->trigger(); }, true},
+        {"recent source", [&] { frmMain->RecentFileClick(RecentItem(src)); }, true},
+        {"dropped source", [&] { frmCodeEdit->WMDropFiles({src}); }, true},
+        {"recent resource script",
+         [&] {
+             frmMain->SaveDialog1->SetFileName(src);
+             frmMain->RecentFileClick(RecentItem(rc));
+         },
+         true},
+        {"dropped resource script",
+         [&] {
+             frmMain->SaveDialog1->SetFileName(src);
+             frmCodeEdit->WMDropFiles({rc});
+         },
+         true},
+        {"recent project", [&] { frmMain->RecentFileClick(RecentItem(folder + "p.qxb")); }, true},
+        {"project files",
+         [&] {
+             frmMain->SaveDialog1->SetFileName(src);
+             frmMain->nOpenPrFilesClick(frmMain);
+         },
+         true},
+        {"written by a save",
+         [&] {
+             frmMain->SaveDialog1->SetFileName(src);
+             Res()->Lines().LoadLines({"1 ICON \"j.ico\""});
+             frmMain->nSaveClick(frmMain);
+         },
+         true},
+        {"dropped in after the source was opened",
+         [&] {
+             QFile::rename(rc, folder + "later");
+             Answer(src);
+             frmMain->MenuItem("nOpen")->trigger();
+             QFile::rename(folder + "later", rc);
+         },
+         false},
+        {"read, then changed by another program",
+         [&] {
+             Answer(src);
+             frmMain->MenuItem("nOpen")->trigger();
+             WriteFile(rc, {"1 ICON \"changed.ico\""});
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder = WorkPath(QString("w/k%1/").arg(++n));
+        src = folder + "prog.asm";
+        rc = folder + "rsrc.rc";
+        WriteFile(src, {"src"});
+        WriteFile(rc, {"1 ICON \"i.ico\""});
+        WriteFile(folder + "p.qxb", {"[main]", "filename=prog.asm", "version=1.2"});
+        Res()->Lines().LoadLines({});
+        Main()->SetModified(false);
+        Res()->SetModified(false);
+        c.load();
+        Pump();
+        Res()->Lines().LoadLines({});
+        frmMain->nSaveClick(frmMain);
+        EXPECT_TRUE(Boxes().isEmpty());
+        EXPECT_EQ(frmMain->SaveDialog1->FileName(), src);
+        EXPECT_EQ(QFile::exists(rc), !c.removed);
+        MessageBoxHook::Clear();
+    }
+}
+
+// Save As puts the text beside the new name: the script found there is another's.
+TEST_F(FileCommandsTest, SaveAsOfEmptyResourcesLeavesTheScriptInTheChosenFolder) {
+    const QString src = WorkPath("a/prog.asm");
+    WriteFile(src, {"src"});
+    WriteFile(WorkPath("a/rsrc.rc"), {"a"});
+    WriteFile(WorkPath("b/rsrc.rc"), {"b"});
+    Answer(src);
+    frmMain->MenuItem("nOpen")->trigger();
+    Res()->Lines().LoadLines({});
+    Answer(WorkPath("b/prog.asm"));
+    frmMain->nSaveAsClick(frmMain);
+    EXPECT_EQ(ReadFile(WorkPath("b/rsrc.rc")), QStringList{"b"});
+    EXPECT_EQ(ReadFile(WorkPath("a/rsrc.rc")), QStringList{"a"});
+    Answer(src);
+    frmMain->nSaveAsClick(frmMain);
+    EXPECT_FALSE(QFile::exists(WorkPath("a/rsrc.rc")));
+}
+
 TEST_F(FileCommandsTest, FailedSaveKeepsMarksAndTheOldFile) {
     const QString src = WorkPath("f/p.asm");
     WriteFile(src, {"old"});
