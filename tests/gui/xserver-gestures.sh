@@ -117,7 +117,9 @@ start_quarrix() {
   cp -r "$build/Quarrix" "$app"
   mkdir -p "$work" "$tmp/home" "$tmp/prefix/drive_c/masm32/bin" "$tmp/runtime"
   chmod 700 "$tmp/runtime"
-  (cd "$app" && HOME="$tmp/home" WINEPREFIX="$tmp/prefix" XDG_RUNTIME_DIR="$tmp/runtime" \
+  # The program draws on this X server whatever platform the caller chose for Qt
+  # (headless runs often set QT_QPA_PLATFORM=offscreen for the in-process tests).
+  (cd "$app" && HOME="$tmp/home" WINEPREFIX="$tmp/prefix" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=xcb \
      exec ./Quarrix >"$tmp/quarrix.log" 2>&1) &
   qx_pid=$!
   surface=$(wait_window '^Form$') || { echo "FAIL: the design surface did not appear"; cat "$tmp/quarrix.log"; exit 1; }
