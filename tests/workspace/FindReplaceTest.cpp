@@ -282,6 +282,7 @@ TEST_F(FindReplaceTest, GoToByKeysReplacesTheNumberShown) {
     } steps[] = {
         {{"10"}, 10, {}},
         {{"123"}, 123, {}},
+        {{"12"}, 12, {}},  // a number the history begins with is not completed to it
         {{"abc", "7"}, 7, {"abc"}},
         {{"\b", "8"}, 8, {""}},  // the box emptied
         {{"999", "9"}, 9, {"999"}},
