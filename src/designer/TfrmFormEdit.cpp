@@ -417,6 +417,8 @@ void TfrmFormEdit::ShowCoordHint(int x, int y, int a, int b) {
 
 void TfrmFormEdit::EditClick(QObject*) { SelectedCtrlName = Edit->text(); }
 
+void TfrmFormEdit::TakeKeys() { setFocus(Qt::OtherFocusReason); }
+
 // ---------------------------------------------------------------- keys
 
 void TfrmFormEdit::DesignKeyDown(QWidget* control, int key) {

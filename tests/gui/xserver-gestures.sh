@@ -138,6 +138,9 @@ palette() {  # the palette buttons' places on the main strip
   case "$1" in
     Button) click_screen $((mx + 29)) $((my + 36)) ;;
     Label) click_screen $((mx + 64)) $((my + 36)) ;;
+    Edit) click_screen $((mx + 99)) $((my + 36)) ;;
+    Memo) click_screen $((mx + 141)) $((my + 36)) ;;
+    CheckBox) click_screen $((mx + 211)) $((my + 36)) ;;
   esac
 }
 # Presses at a surface point, moves by (dx, dy) in small motion events, releases.
@@ -233,6 +236,37 @@ strip_key F8
 save_source_as
 if grep -q 'button1ID' "$source"; then fail "Delete did not remove button1"; else pass "Delete removed button1"; fi
 if source_has 'button2ID'; then pass "button2 stays"; else fail "Delete removed button2"; fi
+
+# ---------------------------------------------------------------- the keys after Delete
+
+# Delete on the selected check box, then on the selected memo, leaves the keys with the
+# surface: the q typed after each reaches no other control, and a last Delete, with the
+# form's sheet shown, removes nothing.
+start_quarrix
+palette Edit
+click_surface 20 20
+palette Memo
+click_surface 20 52
+palette CheckBox
+click_surface 220 20
+click_surface 240 26
+wait_focus "$surface"
+key Delete
+key q
+strip_key F8
+expect_store "edit1's text after the check box's Delete and q" "Edit1" edit1 Text
+click_surface 100 100
+wait_focus "$surface"
+key Delete
+key q
+xdotool windowfocus --sync "$surface"; sleep 0.3
+key Delete
+strip_key F8
+expect_store "edit1's text after the memo's Delete and q" "Edit1" edit1 Text
+save_source_as
+if grep -q 'checkbox1ID' "$source" || grep -q 'memo1ID' "$source"; then fail "Delete did not remove the selected check box and memo"
+else pass "Delete removed the selected check box and memo"; fi
+if source_has 'edit1ID'; then pass "a last Delete removed nothing"; else fail "a last Delete removed the edit, which was not selected"; fi
 
 # ---------------------------------------------------------------- menu shortcuts from every window
 
