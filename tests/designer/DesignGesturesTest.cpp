@@ -60,11 +60,22 @@ protected:
         return band;
     }
 
+    // All eight handles shown and placed around the control's bounds.
     static void ExpectHandlesAround(QWidget* c) {
-        const QRect g = c->geometry();
-        EXPECT_TRUE(frmFormEdit->sLeftTop->isVisible());
-        EXPECT_EQ(frmFormEdit->sLeftTop->pos(), g.topLeft() - QPoint(5, 5));
-        EXPECT_EQ(frmFormEdit->sRightBot->pos(), QPoint(g.x() + g.width(), g.y() + g.height()));
+        const int l = c->x(), t = c->y(), w = c->width(), h = c->height();
+        const struct {
+            TShape* handle;
+            QPoint at;
+        } handles[] = {
+            {frmFormEdit->sLeftTop, {l - 5, t - 5}},           {frmFormEdit->sLeftCent, {l - 5, h / 2 + t - 2}},
+            {frmFormEdit->sLeftBot, {l - 5, t + h}},           {frmFormEdit->sCentBot, {w / 2 + l - 2, t + h}},
+            {frmFormEdit->sRightBot, {l + w, t + h}},          {frmFormEdit->sRightCent, {l + w, h / 2 + t - 2}},
+            {frmFormEdit->sRightTop, {l + w, t - 5}},          {frmFormEdit->sCentTop, {w / 2 + l - 2, t - 5}},
+        };
+        for (const auto& hd : handles) {
+            EXPECT_TRUE(hd.handle->isVisible()) << hd.handle->objectName().toStdString();
+            EXPECT_EQ(hd.handle->pos(), hd.at) << hd.handle->objectName().toStdString();
+        }
     }
     // The control is the one the inspector shows: its sheet and its list entry.
     static void ExpectSelected(QWidget* c) {
@@ -333,6 +344,47 @@ TEST_F(DesignGesturesTest, InterruptedGesturesEndAtTheBand) {
         QTest::mouseRelease(frmFormEdit, Qt::RightButton, {}, from + QPoint(40, 40));
         EXPECT_EQ(button->geometry(), c.expected);
         EXPECT_FALSE(frmFormEdit->sMove->isVisible());
+    }
+}
+
+// Controls that size themselves to what they show (a static text to its caption, a
+// dialog's icon to its picture) do so when a handle drag ends; the handles and the sheet
+// then speak of the bounds the control took.
+TEST_F(DesignGesturesTest, AResizedControlThatSizesItselfIsFramedAsItEnds) {
+    const struct {
+        const char* palette;
+        const char* handle;
+        QPoint drag;
+        QPoint topLeft;  // where the control ends
+    } cases[] = {
+        {"CreateLabel", "sLeftCent", {-24, 0}, {80, 56}},
+        {"CreateLabel", "sRightBot", {40, 16}, {104, 56}},
+        {"CreateLabel", "sLeftTop", {-16, -16}, {88, 48}},
+        {"CreateOpenDialog", "sRightBot", {24, 24}, {104, 56}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.palette << " " << c.handle);
+        frmFormEdit->ClearDesignedControls();
+        frmFormEdit->FormClick(frmFormEdit);
+        QWidget* control = Place(c.palette, {104, 56});
+        ASSERT_TRUE(control);
+        if (frmObjInspector->vle->Key(2) == QLatin1String("Caption")) {
+            frmObjInspector->vle->SetValue(2, QStringLiteral("Имя:"));
+            frmMain->nApplyPropClick(frmMain);
+        }
+        const QSize own = control->size();
+        QTest::mouseClick(frmFormEdit, Qt::LeftButton, {}, CentreOf(control));
+        auto* handle = frmFormEdit->findChild<TShape*>(QString::fromLatin1(c.handle));
+        ASSERT_TRUE(handle && handle->isVisible());
+        Drag(handle->geometry().center(), c.drag.x(), c.drag.y(), 6);
+        EXPECT_FALSE(frmFormEdit->sMove->isVisible());
+        EXPECT_EQ(control->geometry(), QRect(c.topLeft, own));
+        ExpectHandlesAround(control);
+        EXPECT_EQ(frmObjInspector->SheetValue(0), control->objectName());
+        for (const auto& [row, value] : {std::pair{"Left", control->x()}, {"Top", control->y()},
+                                         {"Width", control->width()}, {"Height", control->height()}})
+            if (!SheetRow(row).isEmpty())
+                EXPECT_EQ(SheetRow(row), QString::number(value)) << row;
     }
 }
 

@@ -216,6 +216,28 @@ save_source_as
 if grep -q 'button1ID' "$source"; then fail "a click on the moved button did not select it for Delete"
 else pass "a click on the resized and moved button selects it"; fi
 
+# ---------------------------------------------------------------- a static text's handles
+
+# A static text sizes itself to its caption: after a drag of its left-middle handle it
+# stands further left with its own width, and the handles frame that, so its right-middle
+# handle is found at its own right edge (not at the band's, where a press would move it).
+start_quarrix
+palette Label
+click_surface 110 60
+strip_key F8
+label_width=""
+for _ in $(seq 50); do
+  label_width=$(store_keys label1 Width 2>/dev/null)
+  [ -n "$label_width" ] && break
+  sleep 0.1
+done
+click_surface 112 62
+drag_surface 101 62 -24 0 6
+drag_surface $((80 + label_width + 2)) 62 16 0 4
+strip_key F8
+expect_store "label1 after drags of its left-middle and right-middle handles: Left,Top,Width" \
+  "80,56,$label_width" label1 Left Top Width
+
 # ---------------------------------------------------------------- keys on a designed button
 
 start_quarrix
