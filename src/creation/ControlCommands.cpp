@@ -28,6 +28,9 @@ QWidget* DesignedControl(const QString& name) {
 void TfrmMain::pDeleteClick(QObject*) {
     const QString name = frmObjInspector->SheetRowCount() > 0 ? frmObjInspector->SheetValue(0) : QString();
     if (QWidget* c = DesignedControl(name)) {
+        // Before the control goes: hiding a focused control would pass the keys on to
+        // the next designed control, which the user does not see selected.
+        frmFormEdit->TakeKeys();
         const ControlKind kind = frmFormEdit->KindOf(name);
         DeleteControlLines(frmCodeEdit->MainEdit->Lines(), frmCodeEdit->ResEdit->Lines(), kind, c->objectName(),
                            ControlTag(c));
@@ -51,15 +54,24 @@ void TfrmMain::pDeleteClick(QObject*) {
     frmFormEdit->FormClick(this);
 }
 
-void TfrmMain::pBringToFrontClick(QObject*) {
-    if (QWidget* c = DesignedControl(SelectedListName()))
-        c->raise();
+namespace {
+
+// The control keeps its handles, the keys go to the surface, as after a delete.
+void Restack(void (QWidget::*restack)()) {
+    const QString name = SelectedListName();
+    QWidget* c = DesignedControl(name);
+    if (!c)
+        return;
+    frmFormEdit->TakeKeys();
+    frmFormEdit->ShowSizeHandles(name);
+    (c->*restack)();
 }
 
-void TfrmMain::pSendToBackClick(QObject*) {
-    if (QWidget* c = DesignedControl(SelectedListName()))
-        c->lower();
-}
+}  // namespace
+
+void TfrmMain::pBringToFrontClick(QObject*) { Restack(&QWidget::raise); }
+
+void TfrmMain::pSendToBackClick(QObject*) { Restack(&QWidget::lower); }
 
 void TfrmMain::pFindCtrlClick(QObject*) {
     SynEdit* main = frmCodeEdit->MainEdit;

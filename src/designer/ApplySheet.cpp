@@ -2,6 +2,8 @@
 // window or control it describes and to the working design store.
 #include "designer/ApplySheet.h"
 
+#include <QScopeGuard>
+
 #include "app/MainUnit.h"
 #include "designer/FontValue.h"
 #include "designer/TfrmFormEdit.h"
@@ -142,7 +144,7 @@ void ApplyControlSheet(QWidget* c, ControlKind kind) {
                 // A designed static text sizes itself to its caption; the rows and the
                 // store take the size it ends up with.
                 SetCaption(c, value(2));
-                c->adjustSize();
+                FitToContent(c, kind);
                 vle->SetValue(3, QString::number(c->height()));
                 vle->SetValue(4, QString::number(c->x()));
                 vle->SetValue(5, QString::number(c->y()));
@@ -284,13 +286,17 @@ void TfrmMain::nApplyPropClick(QObject* sender) {
     QWidget* c = frmFormEdit->FindDesignedControl(name);
     if (c == frmFormEdit->sMove)
         c = nullptr;
+    // The handles frame the control as the apply leaves it, also when a row stopped it
+    // after the control took the rows before.
+    const auto frame = qScopeGuard([&] {
+        frmFormEdit->HideSizeHandles();
+        frmFormEdit->ShowSizeHandles(name);
+    });
     if (c) {
         frmFormEdit->SheetBeingApplied = true;
         ApplyControlSheet(c, frmFormEdit->KindOf(name));
         frmFormEdit->SheetBeingApplied = false;
     }
-    frmFormEdit->HideSizeHandles();
-    frmFormEdit->ShowSizeHandles(name);
 }
 
 }  // namespace qx

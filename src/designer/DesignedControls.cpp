@@ -28,6 +28,19 @@ QString KindPrefix(ControlKind kind) {
     return QString();
 }
 
+void FitToContent(QWidget* control, ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label: control->adjustSize(); break;
+        case ControlKind::OpenDialog:
+        case ControlKind::SaveDialog:
+        case ControlKind::TrayIcon:
+            if (auto* picture = qobject_cast<QLabel*>(control); picture && !picture->pixmap().isNull())
+                control->resize(picture->pixmap().size());
+            break;
+        default: break;
+    }
+}
+
 int ControlTag(const QObject* control) { return control ? control->property("Tag").toInt() : 0; }
 void SetControlTag(QObject* control, int tag) { control->setProperty("Tag", tag); }
 

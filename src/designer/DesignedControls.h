@@ -25,6 +25,11 @@ enum class ControlKind {
 // The Name prefix of a kind ("button", "label", ... "trayicon").
 QString KindPrefix(ControlKind kind);
 
+// Sizes a designed control to what it shows, where its kind does so whatever size it is
+// given, as its Windows counterpart with AutoSize on: a static text to its caption, a
+// dialog's icon and the tray icon to their picture. Other kinds keep their size.
+void FitToContent(QWidget* control, ControlKind kind);
+
 // Tag of any designed control (0 when it has none).
 int ControlTag(const QObject* control);
 void SetControlTag(QObject* control, int tag);

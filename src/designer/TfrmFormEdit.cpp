@@ -297,6 +297,7 @@ void TfrmFormEdit::TrackMove(const QString& name, int x, int y, bool active) {
 void TfrmFormEdit::EndMove(const QString& name) {
     if (QWidget* c = FindDesignedControl(name)) {
         c->setGeometry(sMove->geometry());
+        FitToContent(c, KindOf(name));
         MoveActive = false;
         sMove->hide();
     }
@@ -391,6 +392,7 @@ void TfrmFormEdit::EndResize(const QString& name) {
     if (ResizeActive && c) {
         ResizeActive = false;
         c->setGeometry(sMove->geometry());
+        FitToContent(c, KindOf(SelectedCtrlName));  // before the handles frame it
         sMove->hide();
         ShowSizeHandles(SelectedCtrlName);
         ShowControlProperties(SelectedCtrlName);
@@ -416,6 +418,8 @@ void TfrmFormEdit::ShowCoordHint(int x, int y, int a, int b) {
 }
 
 void TfrmFormEdit::EditClick(QObject*) { SelectedCtrlName = Edit->text(); }
+
+void TfrmFormEdit::TakeKeys() { setFocus(Qt::OtherFocusReason); }
 
 // ---------------------------------------------------------------- keys
 

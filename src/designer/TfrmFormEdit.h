@@ -62,6 +62,10 @@ public:
     void ShowCoordHint(int x, int y, int a, int b);
     void EditClick(QObject* sender);
     void WMMove();
+    // The surface itself takes the keyboard focus (at once while its window is active,
+    // else when it next is): keys typed then act on no designed control until the user
+    // selects one.
+    void TakeKeys();
 
     // Handlers of the surface
     void FormCreate();

@@ -60,7 +60,7 @@ bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // The old lines 0..n-1 that a shortest line diff keeps, each with the index of the new
 // line 0..m-1 it becomes, -1 for the others (Myers' greedy walk). Beyond `limit` differing
-// lines it gives up and keeps none: then every line of the span counts as replaced.
+// lines it gives up and returns nothing: then no line of the span is known to stay.
 template <typename Same>
 std::vector<int> KeptLines(int n, int m, Same same, int limit) {
     std::vector<int> kept(size_t(n), -1);
@@ -87,7 +87,7 @@ std::vector<int> KeptLines(int n, int m, Same same, int limit) {
         trace.emplace_back(v.begin() + offset - d, v.begin() + offset + d + 1);
     }
     if (rounds < 0)
-        return kept;
+        return {};
     int x = n, y = m;
     for (int d = rounds; d > 0; --d) {
         const std::vector<int>& prev = trace[size_t(d - 1)];
@@ -115,6 +115,43 @@ std::vector<int> KeptLines(int n, int m, Same same, int limit) {
 
 // Lines a regeneration may rewrite between the caret's line and the next kept one.
 constexpr int kDiffLimit = 1000;
+
+// The new line that old line x, which the diff did not keep, was rewritten as: one of the
+// new lines between the kept lines around it, the one that begins most like it (of equals,
+// the nearest to x's place among the old lines there). -1 when no new line stands there:
+// the line was removed. kept is as KeptLines gives it; commonPrefix(i, j) is the length
+// of the text that old line i and new line j begin with alike.
+template <typename CommonPrefix>
+int RewrittenAs(const std::vector<int>& kept, int x, int m, CommonPrefix commonPrefix) {
+    const int n = int(kept.size());
+    int before = x - 1, after = x + 1;
+    while (before >= 0 && kept[size_t(before)] < 0)
+        --before;
+    while (after < n && kept[size_t(after)] < 0)
+        ++after;
+    const int from = before >= 0 ? kept[size_t(before)] + 1 : 0;
+    const int to = after < n ? kept[size_t(after)] : m;
+    if (from >= to)
+        return -1;
+    const int place = std::min(from + (x - before - 1), to - 1);
+    int best = place, bestLength = commonPrefix(x, place);
+    for (int j = from; j < to; ++j) {
+        const int length = commonPrefix(x, j);
+        if (length > bestLength || (length == bestLength && std::abs(j - place) < std::abs(best - place))) {
+            best = j;
+            bestLength = length;
+        }
+    }
+    return best;
+}
+
+int CommonPrefixLength(QStringView a, QStringView b) {
+    const qsizetype most = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < most && a[i] == b[i])
+        ++i;
+    return int(i);
+}
 
 }  // namespace
 
@@ -231,17 +268,28 @@ void SynEditLines::Replace(const QStringList& now) {
         --oldEnd;
         --newEnd;
     }
-    // Lines of the span that stay are told from those rewritten only where the caret or
-    // the selection stands: nothing else looks at them.
+    // Lines of the span that stay, and the lines rewritten as others, are told apart only
+    // where the caret or the selection stands: nothing else looks at them. A point on a
+    // rewritten line goes with it, wherever the lines around moved it.
     std::vector<int> kept;
+    const int points[] = {e->m_caret, e->m_anchor, e->m_blockFrom, e->m_blockTo};
     auto inSpan = [&](int offset) {
         const int line = e->LineOfOffset(offset);
         return offset >= 0 && line >= first && line < oldEnd;
     };
-    if (oldEnd > first && newEnd > first &&
-        (inSpan(e->m_caret) || inSpan(e->m_anchor) || inSpan(e->m_blockFrom) || inSpan(e->m_blockTo))) {
+    if (oldEnd > first && newEnd > first && std::any_of(std::begin(points), std::end(points), inSpan)) {
         kept = KeptLines(oldEnd - first, newEnd - first, [&](int i, int j) { return same(first + i, first + j); },
                          kDiffLimit);
+        const std::vector<int> diff = kept;
+        if (!diff.empty())
+            for (int offset : points)
+                if (inSpan(offset)) {
+                    const int x = e->LineOfOffset(offset) - first;
+                    if (diff[size_t(x)] < 0)
+                        kept[size_t(x)] = RewrittenAs(diff, x, newEnd - first, [&](int i, int j) {
+                            return CommonPrefixLength(e->LineView(first + i), now[first + j]);
+                        });
+                }
         for (int& k : kept)
             if (k >= 0)
                 k += first;

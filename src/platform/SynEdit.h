@@ -87,7 +87,9 @@ public:
     void Assign(const QStringList& lines);
     // Makes the text these lines in one edit that replaces only the span from the first
     // to the last differing line; equal lines leave the text, its undo history and its
-    // Modified mark untouched.
+    // Modified mark untouched. The caret and the selection go with the line they stand
+    // on, also when it is rewritten (as the new line in its place that begins most like
+    // it); on a removed line they keep their line number.
     void Replace(const QStringList& lines);
     void SetText(const QString& text);
     // Reads the whole file first (Windows-1251); throws EFileError and leaves the
@@ -304,14 +306,14 @@ private:
 
     // An edit of whole lines through the line list: old lines [first, oldEnd) become new
     // lines [first, newEnd). kept gives, for each old line of that span, the new line it
-    // stays as (-1: replaced or removed); empty when none is known to stay.
+    // stays or is rewritten as (-1: removed, or not known); empty when none is known.
     struct LineSpan {
         int first = 0, oldEnd = 0, newEnd = 0;
         std::vector<int> kept;
     };
     // The one place the text changes. Records undo unless undoing; fires OnChange. With
-    // a line span, a point on a kept line stays on its text and a point on a replaced or
-    // removed line keeps its line and column, clamped to the new text.
+    // a line span, a point on a kept or rewritten line goes with it and a point on another
+    // line of the span keeps its line; either keeps its column, clamped to the new text.
     void Edit(int from, int to, const QString& text, EditKind kind, bool sameBreaks = false,
               const LineSpan* span = nullptr);
     void ApplyEdit(int from, int to, const QString& text, bool sameBreaks = false);

@@ -172,6 +172,8 @@ void TfrmMain::nsNewCodeClick(QObject*) {
     frmCodeEdit->WriteCaretPanels(frmCodeEdit->MainEdit);  // not new.rc's, loaded last
     frmCodeEdit->StatusBar->SetText(4, QString());
     frmCodeEdit->StatusBar->SetText(6, QString());
+    // The last build's messages point into the source just replaced.
+    frmCodeEdit->ForgetBuildResult();
     SetDesignBaseline();
 }
 

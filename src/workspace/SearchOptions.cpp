@@ -81,6 +81,9 @@ QComboBox* HistoryBox(QWidget* parent, const char* name) {
     box->setObjectName(QLatin1String(name));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed is what is searched for or gone to: a Windows combo box does not
+    // complete the text from its list while it is typed.
+    box->setCompleter(nullptr);
     box->setMinimumWidth(220);
     return box;
 }

@@ -3,6 +3,8 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
 
 #include "platform/Application.h"
 #include "platform/Convert.h"
@@ -55,6 +57,12 @@ TfrmGoto::TfrmGoto() : TForm(QStringLiteral("frmGoto")) {
 }
 
 void TfrmGoto::btnOKClick(QObject*) {
+    // Whatever keeps the dialog open (a bad number, a line out of range), the number comes
+    // back selected, so that the next one typed replaces it.
+    const auto reselect = qScopeGuard([this] {
+        if (isVisible())
+            SelectNumber();
+    });
     const int line = StrToInt(ComboBox->currentText());  // a bad number reaches the standard box
     SynEdit* editor = frmCodeEdit->ActiveEditor();
     if (!editor || !GotoEditorLine(line, editor))
@@ -67,6 +75,13 @@ void TfrmGoto::btnCloseClick(QObject*) { Close(); }
 
 void TfrmGoto::FormShow() {
     ComboBox->setFocus();
+    SelectNumber();
+}
+
+// As a Windows combo box does when it gets the focus.
+void TfrmGoto::SelectNumber() {
+    if (QLineEdit* edit = ComboBox->lineEdit())
+        edit->selectAll();
 }
 
 bool TfrmGoto::FormKeyPress(QKeyEvent* key) {

@@ -31,6 +31,9 @@ public:
 
 protected:
     void FormShow() override;
+
+private:
+    void SelectNumber();
 };
 
 extern TfrmGoto* frmGoto;

@@ -329,6 +329,37 @@ TEST_F(ApplySheetTest, DesignFontForms) {
     EXPECT_FALSE(frmFormEdit->font().bold() || frmFormEdit->font().italic());
 }
 
+// A row that stops the apply after the control took some of the rows: the handles frame
+// the control as the apply left it.
+TEST_F(ApplySheetTest, HandlesFrameWhatAStoppedApplyLeft) {
+    auto* image = Add<TImage>("image1", ControlKind::Image, {40, 8, 33, 33}, 8192);
+    auto* shape = Add<TShape>("shape1", ControlKind::Shape, {100, 8, 25, 25}, 5);
+    const struct {
+        QWidget* control;
+        QStringList rows;
+        QRect left;  // the control's bounds after the stopped apply
+    } cases[] = {
+        {image,
+         {"Name=image1", "ID=8192", "Image=pic.bmp", "Type=SS_BITMAP", "Height=50", "Left=x", "Top=16",
+          "Visible=True", "Width=60"},
+         {40, 8, 33, 50}},
+        {shape,
+         {"Name=shape1", "ID=5", "BrushColor=0x000000FF", "BrushStyle=BS_SOLID", "Height=40", "Left=16",
+          "PenColor=none", "PenStyle=PS_DASH", "PenWidth=2", "ShapeType=Ellipse", "Top=24", "Width=80"},
+         {16, 8, 25, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        frmFormEdit->ShowSizeHandles(c.control->objectName());
+        Sheet()->SetStrings(c.rows);
+        EXPECT_FALSE(RunReported([] { frmMain->nApplyPropClick(frmMain); }));
+        EXPECT_EQ(c.control->geometry(), c.left);
+        EXPECT_TRUE(frmFormEdit->sRightBot->isVisible());
+        EXPECT_EQ(frmFormEdit->sLeftTop->pos(), c.left.topLeft() - QPoint(5, 5));
+        EXPECT_EQ(frmFormEdit->sRightBot->pos(), c.left.topLeft() + QPoint(c.left.width(), c.left.height()));
+    }
+}
+
 TEST_F(ApplySheetTest, EmptySheetWritesNothingAndHidesTheHandles) {
     Add<TMyButton>("button1", ControlKind::Button, {8, 8, 75, 25}, 1);
     frmFormEdit->ShowSizeHandles("button1");

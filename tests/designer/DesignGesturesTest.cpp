@@ -4,6 +4,7 @@
 #define QTEST_QPA_MOUSE_HANDLING  // mouse events enter through the window, not the widget
 #include <QApplication>
 #include <QTest>
+#include <QMenu>
 #include <QToolBar>
 
 #include "app/MainUnit.h"
@@ -59,11 +60,22 @@ protected:
         return band;
     }
 
+    // All eight handles shown and placed around the control's bounds.
     static void ExpectHandlesAround(QWidget* c) {
-        const QRect g = c->geometry();
-        EXPECT_TRUE(frmFormEdit->sLeftTop->isVisible());
-        EXPECT_EQ(frmFormEdit->sLeftTop->pos(), g.topLeft() - QPoint(5, 5));
-        EXPECT_EQ(frmFormEdit->sRightBot->pos(), QPoint(g.x() + g.width(), g.y() + g.height()));
+        const int l = c->x(), t = c->y(), w = c->width(), h = c->height();
+        const struct {
+            TShape* handle;
+            QPoint at;
+        } handles[] = {
+            {frmFormEdit->sLeftTop, {l - 5, t - 5}},           {frmFormEdit->sLeftCent, {l - 5, h / 2 + t - 2}},
+            {frmFormEdit->sLeftBot, {l - 5, t + h}},           {frmFormEdit->sCentBot, {w / 2 + l - 2, t + h}},
+            {frmFormEdit->sRightBot, {l + w, t + h}},          {frmFormEdit->sRightCent, {l + w, h / 2 + t - 2}},
+            {frmFormEdit->sRightTop, {l + w, t - 5}},          {frmFormEdit->sCentTop, {w / 2 + l - 2, t - 5}},
+        };
+        for (const auto& hd : handles) {
+            EXPECT_TRUE(hd.handle->isVisible()) << hd.handle->objectName().toStdString();
+            EXPECT_EQ(hd.handle->pos(), hd.at) << hd.handle->objectName().toStdString();
+        }
     }
     // The control is the one the inspector shows: its sheet and its list entry.
     static void ExpectSelected(QWidget* c) {
@@ -72,6 +84,36 @@ protected:
         ASSERT_TRUE(item);
         EXPECT_EQ(item->text(), c->objectName());
         EXPECT_EQ(SelectedCtrlName, c->objectName());
+    }
+    // Keys typed while the surface is the active window, one after another.
+    static void TypeOnSurface(const char* text) {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(frmFormEdit->windowHandle(), *c);
+    }
+    // Chooses an item of the design popup, opened by a right click at a point of a widget.
+    static void ChooseFromPopup(QWidget* on, QPoint at, const char* item) {
+        QTest::mouseClick(on, Qt::RightButton, {}, at);
+        QMenu* menu = frmMain->PopupMenu1;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(frmMain->MenuItem(item)).center());
+        QTRY_VERIFY(!menu->isVisible());
+    }
+    // What the user could have changed by typing: each control's text and its store
+    // section, with its values.
+    static QStringList DesignTexts(const QStringList& names) {
+        QStringList out;
+        for (const QString& name : names) {
+            QWidget* c = frmFormEdit->FindDesignedControl(name);
+            if (auto* e = qobject_cast<QLineEdit*>(c))
+                out.append(name + ": " + e->text());
+            else if (auto* b = qobject_cast<QAbstractButton*>(c))
+                out.append(name + ": " + b->text() + (b->isChecked() ? " checked" : ""));
+            else if (auto* m = qobject_cast<QPlainTextEdit*>(c))
+                out.append(name + ": " + m->toPlainText());
+            for (const QString& key : ProjectIni->ReadSection(name))
+                out.append(name + "." + key + "=" + ProjectIni->ReadString(name, key, ""));
+        }
+        return out;
     }
     static QString SheetRow(const char* key) {
         for (int row = 0; row < frmObjInspector->SheetRowCount(); ++row)
@@ -303,6 +345,143 @@ TEST_F(DesignGesturesTest, InterruptedGesturesEndAtTheBand) {
         EXPECT_EQ(button->geometry(), c.expected);
         EXPECT_FALSE(frmFormEdit->sMove->isVisible());
     }
+}
+
+// Controls that size themselves to what they show (a static text to its caption, a
+// dialog's icon to its picture) do so when a handle drag ends; the handles and the sheet
+// then speak of the bounds the control took.
+TEST_F(DesignGesturesTest, AResizedControlThatSizesItselfIsFramedAsItEnds) {
+    const struct {
+        const char* palette;
+        const char* handle;
+        QPoint drag;
+        QPoint topLeft;  // where the control ends
+    } cases[] = {
+        {"CreateLabel", "sLeftCent", {-24, 0}, {80, 56}},
+        {"CreateLabel", "sRightBot", {40, 16}, {104, 56}},
+        {"CreateLabel", "sLeftTop", {-16, -16}, {88, 48}},
+        {"CreateOpenDialog", "sRightBot", {24, 24}, {104, 56}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.palette << " " << c.handle);
+        frmFormEdit->ClearDesignedControls();
+        frmFormEdit->FormClick(frmFormEdit);
+        QWidget* control = Place(c.palette, {104, 56});
+        ASSERT_TRUE(control);
+        if (frmObjInspector->vle->Key(2) == QLatin1String("Caption")) {
+            frmObjInspector->vle->SetValue(2, QStringLiteral("Имя:"));
+            frmMain->nApplyPropClick(frmMain);
+        }
+        const QSize own = control->size();
+        QTest::mouseClick(frmFormEdit, Qt::LeftButton, {}, CentreOf(control));
+        auto* handle = frmFormEdit->findChild<TShape*>(QString::fromLatin1(c.handle));
+        ASSERT_TRUE(handle && handle->isVisible());
+        Drag(handle->geometry().center(), c.drag.x(), c.drag.y(), 6);
+        EXPECT_FALSE(frmFormEdit->sMove->isVisible());
+        EXPECT_EQ(control->geometry(), QRect(c.topLeft, own));
+        ExpectHandlesAround(control);
+        EXPECT_EQ(frmObjInspector->SheetValue(0), control->objectName());
+        for (const auto& [row, value] : {std::pair{"Left", control->x()}, {"Top", control->y()},
+                                         {"Width", control->width()}, {"Height", control->height()}})
+            if (!SheetRow(row).isEmpty())
+                EXPECT_EQ(SheetRow(row), QString::number(value)) << row;
+    }
+}
+
+// Delete, by its key, the control's popup or the list's popup, leaves the keys with the
+// surface itself: what is typed next changes no control that the user does not see
+// selected, and a second Delete deletes nothing. (A check box, unlike a memo, would hand
+// the focus on to the next control when it goes.)
+TEST_F(DesignGesturesTest, DeleteLeavesTheKeysWithTheSurface) {
+    enum class By { Key, ControlPopup, ListPopup };
+    const struct {
+        int deleted;  // 0 the edit, 1 the memo, 2 the check box
+        By by;
+    } cases[] = {{1, By::Key}, {1, By::ControlPopup}, {1, By::ListPopup}, {2, By::Key}, {2, By::ControlPopup}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "control " << c.deleted << " by " << int(c.by));
+        frmFormEdit->ClearDesignedControls();
+        frmFormEdit->FormClick(frmFormEdit);
+        frmFormEdit->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frmFormEdit));
+        QList<QWidget*> controls = {Place("CreateEdit", {16, 16}), Place("CreateMemo", {16, 48}),
+                                    Place("CreateCheckBox", {16, 152})};
+        ASSERT_FALSE(controls.contains(nullptr));
+        frmMain->nApplyPropClick(frmMain);
+        QWidget* deleted = controls.takeAt(c.deleted);
+        const QString name = deleted->objectName();
+        QStringList others;
+        for (QWidget* w : controls)
+            others.append(w->objectName());
+        QTest::mouseClick(frmFormEdit, Qt::LeftButton, {}, CentreOf(deleted));
+        ASSERT_EQ(QApplication::focusWidget(), deleted);
+        ASSERT_EQ(frmObjInspector->SheetValue(0), name);
+        const QStringList before = DesignTexts(others);
+
+        if (c.by == By::Key) {
+            QTest::keyClick(frmFormEdit->windowHandle(), Qt::Key_Delete);
+        } else if (c.by == By::ControlPopup) {
+            ASSERT_NO_FATAL_FAILURE(ChooseFromPopup(deleted, {8, 6}, "pDelete"));
+        } else {
+            QListWidget* list = frmObjInspector->ListBox;
+            const QRect item = list->visualItemRect(list->findItems(name, Qt::MatchExactly).first());
+            ASSERT_NO_FATAL_FAILURE(ChooseFromPopup(list->viewport(), item.center(), "pDelete"));
+            frmFormEdit->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frmFormEdit));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(frmFormEdit->FindDesignedControl(name));
+        EXPECT_EQ(QApplication::focusWidget(), frmFormEdit);
+        EXPECT_EQ(frmObjInspector->SheetValue(0), QStringLiteral("Form"));
+
+        TypeOnSurface("q ");
+        QTest::keyClick(frmFormEdit->windowHandle(), Qt::Key_Delete);
+        QCoreApplication::processEvents();
+        frmMain->nApplyPropClick(frmMain);
+        EXPECT_EQ(DesignTexts(others), before);
+        for (int i = 0; i < controls.size(); ++i)
+            EXPECT_EQ(frmFormEdit->FindDesignedControl(others[i]), controls[i]);
+        EXPECT_EQ(QApplication::focusWidget(), frmFormEdit);
+    }
+}
+
+// Bring to front and send to back leave the keys with the surface too, and the control
+// framed.
+TEST_F(DesignGesturesTest, FrontAndBackLeaveTheKeysWithTheSurface) {
+    QWidget* edit = Place("CreateEdit", {16, 16});
+    QWidget* check = Place("CreateCheckBox", {16, 48});
+    ASSERT_TRUE(edit && check);
+    frmMain->nApplyPropClick(frmMain);
+    for (const char* item : {"pBringToFront", "pSendToBack"}) {
+        SCOPED_TRACE(item);
+        QTest::mouseClick(frmFormEdit, Qt::LeftButton, {}, CentreOf(edit));
+        ASSERT_EQ(QApplication::focusWidget(), edit);
+        const QStringList before = DesignTexts({"edit1", "checkbox1"});
+        ASSERT_NO_FATAL_FAILURE(ChooseFromPopup(edit, {10, 10}, item));
+        EXPECT_EQ(QApplication::focusWidget(), frmFormEdit);
+        ExpectHandlesAround(edit);
+        TypeOnSurface("q ");
+        frmMain->nApplyPropClick(frmMain);
+        EXPECT_EQ(DesignTexts({"edit1", "checkbox1"}), before);
+    }
+}
+
+// Delete while the form's sheet is shown deletes nothing and leaves the focus where it
+// was: here in a designed edit, whose text the key does not touch either.
+TEST_F(DesignGesturesTest, DeleteWithTheFormsSheetDeletesNothing) {
+    QWidget* edit = Place("CreateEdit", {16, 16});
+    ASSERT_TRUE(edit);
+    QTest::mouseClick(frmFormEdit, Qt::LeftButton, {}, CentreOf(edit));
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    frmFormEdit->move(frmFormEdit->pos() + QPoint(8, 0));  // shows the form's sheet
+    QCoreApplication::processEvents();
+    ASSERT_EQ(frmObjInspector->SheetValue(0), QStringLiteral("Form"));
+    const QStringList before = DesignTexts({"edit1"});
+    QTest::keyClick(frmFormEdit->windowHandle(), Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frmFormEdit->FindDesignedControl("edit1"), edit);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(DesignTexts({"edit1"}), before);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // panels that show it.
 #include <gtest/gtest.h>
 
+#include "designer/TfrmFormEdit.h"
 #include "designer/TfrmObjInsp.h"
 #include "platform/StatusBar.h"
 #include "platform/SynEdit.h"
@@ -95,6 +96,21 @@ TEST_F(RegenerationCaret, UserLineKeepsTheCaretThroughCreationAndF8) {
     EXPECT_GT(afterF8, afterCreation);
     EXPECT_EQ(Caret(), QPoint(4, afterF8 + 1));
     EXPECT_EQ(Panel(0), QStringLiteral("Строка %1:%2").arg(afterF8 + 1).arg(Main().Count()));
+}
+
+// F8 on a fresh source writes the window font's three lines above the caption line and
+// rewrites the caption: the caret on that line goes with it to its new place.
+TEST_F(RegenerationCaret, CaretFollowsTheCaptionLineThatF8RewritesAndMoves) {
+    Main().LoadFromFile(AppPath("new.asm"));
+    ASSERT_TRUE(Main().Strings(45).startsWith(QStringLiteral("Caption\t\t\tdb \"Form\",0")));
+    Ed()->SetCaretXY(10, 46);
+    frmFormEdit->FormClick(frmFormEdit);
+    Sheet()->SetValue(3, QStringLiteral("Мое окно"));
+    Sheet()->SetValue(7, QStringLiteral("MS Sans Serif|8|"));
+    PressF8();
+    ASSERT_EQ(Main().Strings(48), QStringLiteral("Caption\t\t\tdb \"Мое окно\",0"));
+    EXPECT_EQ(Caret(), QPoint(10, 49));
+    EXPECT_EQ(Panel(0), QStringLiteral("Строка 49:%1").arg(Main().Count()));
 }
 
 // A selection across generated lines keeps its ends where they stood.

@@ -117,7 +117,9 @@ start_quarrix() {
   cp -r "$build/Quarrix" "$app"
   mkdir -p "$work" "$tmp/home" "$tmp/prefix/drive_c/masm32/bin" "$tmp/runtime"
   chmod 700 "$tmp/runtime"
-  (cd "$app" && HOME="$tmp/home" WINEPREFIX="$tmp/prefix" XDG_RUNTIME_DIR="$tmp/runtime" \
+  # The program draws on this X server whatever platform the caller chose for Qt
+  # (headless runs often set QT_QPA_PLATFORM=offscreen for the in-process tests).
+  (cd "$app" && HOME="$tmp/home" WINEPREFIX="$tmp/prefix" XDG_RUNTIME_DIR="$tmp/runtime" QT_QPA_PLATFORM=xcb \
      exec ./Quarrix >"$tmp/quarrix.log" 2>&1) &
   qx_pid=$!
   surface=$(wait_window '^Form$') || { echo "FAIL: the design surface did not appear"; cat "$tmp/quarrix.log"; exit 1; }
@@ -136,6 +138,9 @@ palette() {  # the palette buttons' places on the main strip
   case "$1" in
     Button) click_screen $((mx + 29)) $((my + 36)) ;;
     Label) click_screen $((mx + 64)) $((my + 36)) ;;
+    Edit) click_screen $((mx + 99)) $((my + 36)) ;;
+    Memo) click_screen $((mx + 141)) $((my + 36)) ;;
+    CheckBox) click_screen $((mx + 211)) $((my + 36)) ;;
   esac
 }
 # Presses at a surface point, moves by (dx, dy) in small motion events, releases.
@@ -211,6 +216,28 @@ save_source_as
 if grep -q 'button1ID' "$source"; then fail "a click on the moved button did not select it for Delete"
 else pass "a click on the resized and moved button selects it"; fi
 
+# ---------------------------------------------------------------- a static text's handles
+
+# A static text sizes itself to its caption: after a drag of its left-middle handle it
+# stands further left with its own width, and the handles frame that, so its right-middle
+# handle is found at its own right edge (not at the band's, where a press would move it).
+start_quarrix
+palette Label
+click_surface 110 60
+strip_key F8
+label_width=""
+for _ in $(seq 50); do
+  label_width=$(store_keys label1 Width 2>/dev/null)
+  [ -n "$label_width" ] && break
+  sleep 0.1
+done
+click_surface 112 62
+drag_surface 101 62 -24 0 6
+drag_surface $((80 + label_width + 2)) 62 16 0 4
+strip_key F8
+expect_store "label1 after drags of its left-middle and right-middle handles: Left,Top,Width" \
+  "80,56,$label_width" label1 Left Top Width
+
 # ---------------------------------------------------------------- keys on a designed button
 
 start_quarrix
@@ -231,6 +258,37 @@ strip_key F8
 save_source_as
 if grep -q 'button1ID' "$source"; then fail "Delete did not remove button1"; else pass "Delete removed button1"; fi
 if source_has 'button2ID'; then pass "button2 stays"; else fail "Delete removed button2"; fi
+
+# ---------------------------------------------------------------- the keys after Delete
+
+# Delete on the selected check box, then on the selected memo, leaves the keys with the
+# surface: the q typed after each reaches no other control, and a last Delete, with the
+# form's sheet shown, removes nothing.
+start_quarrix
+palette Edit
+click_surface 20 20
+palette Memo
+click_surface 20 52
+palette CheckBox
+click_surface 220 20
+click_surface 240 26
+wait_focus "$surface"
+key Delete
+key q
+strip_key F8
+expect_store "edit1's text after the check box's Delete and q" "Edit1" edit1 Text
+click_surface 100 100
+wait_focus "$surface"
+key Delete
+key q
+xdotool windowfocus --sync "$surface"; sleep 0.3
+key Delete
+strip_key F8
+expect_store "edit1's text after the memo's Delete and q" "Edit1" edit1 Text
+save_source_as
+if grep -q 'checkbox1ID' "$source" || grep -q 'memo1ID' "$source"; then fail "Delete did not remove the selected check box and memo"
+else pass "Delete removed the selected check box and memo"; fi
+if source_has 'edit1ID'; then pass "a last Delete removed nothing"; else fail "a last Delete removed the edit, which was not selected"; fi
 
 # ---------------------------------------------------------------- menu shortcuts from every window
 

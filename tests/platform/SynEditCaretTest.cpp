@@ -84,8 +84,10 @@ TEST_F(SynEditCaretTest, LineEditsKeepTheCaretOnItsTextOrAtItsPlace) {
     }
 }
 
-// Random rewrites of lines drawn from a few texts: the caret ends either on a line of its
-// old text or, its line rewritten, at its old line number; never outside the text.
+// Random rewrites of lines drawn from a few texts. Above and below the lines that differ
+// the caret goes with its line; on a differing line it ends among the new lines put there
+// (its line kept or rewritten) or, its line removed, at its old line number. Its column is
+// clamped to the line it ends on.
 TEST_F(SynEditCaretTest, RandomSpansPlaceTheCaretOnItsTextOrItsLine) {
     QRandomGenerator rnd(2026);
     const QString texts[] = {"a", "b", "", "mov", "\t.ELSE"};
@@ -109,8 +111,21 @@ TEST_F(SynEditCaretTest, RandomSpansPlaceTheCaretOnItsTextOrItsLine) {
         const int y = ed->CaretY() - 1;
         ASSERT_LE(y, std::max(0, int(after.size()) - 1));
         const QString now = after.value(y);
-        EXPECT_TRUE(now == before[line] || y == std::min(line, int(after.size()) - 1) || after.isEmpty());
         EXPECT_EQ(ed->CaretX(), std::min(column, int(now.size()) + 1));
+        if (after.isEmpty())
+            continue;
+        const int n = int(before.size()), m = int(after.size());
+        int first = 0, last = 0;  // lines alike at the start and at the end
+        while (first < n && first < m && before[first] == after[first])
+            ++first;
+        while (last < n - first && last < m - first && before[n - 1 - last] == after[m - 1 - last])
+            ++last;
+        if (line < first)
+            EXPECT_EQ(y, line);
+        else if (line >= n - last)
+            EXPECT_EQ(y, line + m - n);
+        else
+            EXPECT_TRUE((y >= first && y < m - last) || y == std::min(line, m - 1)) << y;
     }
 }
 

@@ -150,8 +150,8 @@ TEST_F(BuildCommandsTest, AssemblerErrorsFillErr1AndJumpToTheirLine) {
 }
 
 // The messages and the error count of a failed build belong to its source: opening
-// another project or another source forgets them.
-TEST_F(BuildCommandsTest, OpeningAnotherProjectOrSourceForgetsTheFailedBuild) {
+// another project or another source, or starting new code, forgets them.
+TEST_F(BuildCommandsTest, OpeningAnotherProjectOrSourceOrNewCodeForgetsTheFailedBuild) {
     const QStringList failing = {"one", ".err"};
     auto failBuild = [&] {
         frmCodeEdit->MainEdit->Lines().LoadLines(failing);
@@ -166,6 +166,8 @@ TEST_F(BuildCommandsTest, OpeningAnotherProjectOrSourceForgetsTheFailedBuild) {
         EXPECT_EQ(frmCodeEdit->err1->height(), 0);
         EXPECT_EQ(frmCodeEdit->Splitter1->Height(), 0);
         EXPECT_EQ(frmCodeEdit->err2->count(), 0);
+        EXPECT_EQ(frmCodeEdit->err2->height(), 0);
+        EXPECT_EQ(frmCodeEdit->Splitter2->Height(), 0);
     };
     ASSERT_TRUE(frmMain->SaveProject(Proj("other.qxb"), Proj("other.asm")));
     NamedSource("demo.asm");
@@ -182,6 +184,19 @@ TEST_F(BuildCommandsTest, OpeningAnotherProjectOrSourceForgetsTheFailedBuild) {
     FileDialog::QueueAnswer({true, Proj("next.asm")});
     Press("nOpen");
     ASSERT_EQ(frmMain->SaveDialog1->FileName(), Proj("next.asm"));
+    expectForgotten();
+
+    // A link error, so that both lists are shown before new code.
+    NamedSource("demo.asm", {"mov eax,1"});
+    frmCodeEdit->ResEdit->Lines().LoadLines({"1 24 manifest.xml"});
+    WriteFile(Proj("manifest.xml"), {"<assembly/>"});
+    frmOptions->edLINK->setText("/SUBSYSTEM:WINDOWS %1.obj rsrc.obj missing.obj");
+    Press("nCompile");
+    ASSERT_TRUE(WaitForBuild());
+    ASSERT_GT(frmCodeEdit->err2->height(), 0);
+    MessageBoxHook::Answer(mrNo);
+    Press("nsNewCode");
+    ASSERT_EQ(frmMain->SaveDialog1->FileName(), QString());
     expectForgotten();
 }
 

@@ -1,6 +1,8 @@
 // Find, find next, replace and go to line on the active page's editor, through the
 // dialogs and their menu items.
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 
 #include "platform/Application.h"
 #include "support/SkeletonFixture.h"
@@ -239,6 +241,61 @@ TEST_F(FindReplaceTest, GoToLine) {
     frmGoto->btnOKClick(frmGoto->btnOK);
     ASSERT_EQ(Boxes().size(), 1);
     EXPECT_EQ(Boxes()[0].text, QStringLiteral("Нет строк для перехода"));
+}
+
+// Ctrl+G typed in the code editor, then each text typed into the dialog with Enter, as
+// the keyboard does it. Returns the number box's selected text after every Enter that left
+// the dialog open (an error box was shown).
+QStringList GoToByKeys(const QStringList& typed) {
+    QStringList selectedAfterError;
+    QObject typing;  // a dialog that did not open leaves no typing behind
+    TForm::SetModalHook(false);
+    QTimer::singleShot(0, &typing, [&] {
+        if (QTest::qWaitForWindowActive(frmGoto))
+            for (const QString& text : typed) {
+                TypeKeys(text);
+                test::PressKey(Qt::Key_Return);
+                if (!frmGoto->isVisible())
+                    break;
+                selectedAfterError.append(frmGoto->ComboBox->lineEdit()->selectedText());
+            }
+        frmGoto->Hide();
+    });
+    test::PressKey(Qt::Key_G, Qt::ControlModifier);
+    TForm::SetModalHook(true);
+    return selectedAfterError;
+}
+
+// Each time the dialog shows, the last number comes selected, so the one typed replaces
+// it; after an error box the text is selected again for the next try.
+TEST_F(FindReplaceTest, GoToByKeysReplacesTheNumberShown) {
+    QStringList lines = SourceSkeleton();
+    for (int i = int(lines.size()); i < 130; ++i)
+        lines.append(QStringLiteral("\tnop"));
+    ed->Lines().LoadLines(lines);
+    ASSERT_TRUE(Activate(frmCodeEdit));
+    ed->setFocus();
+    const struct {
+        QStringList typed;
+        int line;               // the caret's line afterwards
+        QStringList selected;   // the box's selection after each error box
+    } steps[] = {
+        {{"10"}, 10, {}},
+        {{"123"}, 123, {}},
+        {{"12"}, 12, {}},  // a number the history begins with is not completed to it
+        {{"abc", "7"}, 7, {"abc"}},
+        {{"\b", "8"}, 8, {""}},  // the box emptied
+        {{"999", "9"}, 9, {"999"}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.typed.join(u',').toStdString());
+        MessageBoxHook::Clear();
+        EXPECT_EQ(GoToByKeys(s.typed), s.selected);
+        EXPECT_EQ(Boxes().size(), s.selected.size());
+        EXPECT_FALSE(frmGoto->isVisible());
+        EXPECT_EQ(ed->CaretY(), s.line);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frmCodeEdit));
+    }
 }
 
 TEST(SearchOptions, ChoicesGiveTheirFlagsAndHistoriesTakeNoDuplicates) {
