@@ -137,6 +137,8 @@ void TfrmMain::nsNewProjectClick(QObject*) {
     TrayIconCreated = false;
     NextControlID = 0;
     NextImageID = 8191;
+    // The last build's messages point into the source just replaced.
+    frmCodeEdit->ForgetBuildResult();
     // The panels of a fresh project (the template's load wrote its own first).
     const QStringList panels = {QStringLiteral("Строка: 1:98"), QStringLiteral("Символ: 1:2640"),
                                 QStringLiteral("Insert"), QStringLiteral("Ошибок: 0"), QString(), QString()};

@@ -151,7 +151,7 @@ TEST_F(BuildCommandsTest, AssemblerErrorsFillErr1AndJumpToTheirLine) {
 
 // The messages and the error count of a failed build belong to its source: opening
 // another project or another source, or starting new code, forgets them.
-TEST_F(BuildCommandsTest, OpeningAnotherProjectOrSourceOrNewCodeForgetsTheFailedBuild) {
+TEST_F(BuildCommandsTest, OpeningAnotherProjectOrSourceOrNewCodeOrProjectForgetsTheFailedBuild) {
     const QStringList failing = {"one", ".err"};
     auto failBuild = [&] {
         frmCodeEdit->MainEdit->Lines().LoadLines(failing);
@@ -160,8 +160,8 @@ TEST_F(BuildCommandsTest, OpeningAnotherProjectOrSourceOrNewCodeForgetsTheFailed
         ASSERT_EQ(frmCodeEdit->StatusBar->Text(3), QStringLiteral("Ошибок: 3"));
         ASSERT_GT(frmCodeEdit->err1->count(), 0);
     };
-    auto expectForgotten = [] {
-        EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), QString());
+    auto expectForgotten = [](const QString& panel3 = QString()) {
+        EXPECT_EQ(frmCodeEdit->StatusBar->Text(3), panel3);
         EXPECT_EQ(frmCodeEdit->err1->count(), 0);
         EXPECT_EQ(frmCodeEdit->err1->height(), 0);
         EXPECT_EQ(frmCodeEdit->Splitter1->Height(), 0);
@@ -198,6 +198,14 @@ TEST_F(BuildCommandsTest, OpeningAnotherProjectOrSourceOrNewCodeForgetsTheFailed
     Press("nsNewCode");
     ASSERT_EQ(frmMain->SaveDialog1->FileName(), QString());
     expectForgotten();
+
+    // A new project starts with no errors counted and none listed.
+    NamedSource("demo.asm");
+    ASSERT_NO_FATAL_FAILURE(failBuild());
+    MessageBoxHook::Answer(mrNo);
+    Press("nsNewProject");
+    ASSERT_EQ(frmMain->SaveDialog1->FileName(), QString());
+    expectForgotten(QStringLiteral("Ошибок: 0"));
 }
 
 TEST_F(BuildCommandsTest, LinkErrorsFillErr2AndKeepTheResourcePage) {
