@@ -46,13 +46,13 @@ void DeleteIfThere(const QString& path) {
         DeleteFile(path);
 }
 
-}  // namespace
-
-namespace {
-
-void ShowNotice(const QString& notice, BuildLists& l) {
+// The notice heads err1 and shows it; after a success it stands alone, not above an
+// earlier build's messages.
+void ShowNotice(const QString& notice, bool succeeded, BuildLists& l) {
     if (notice.isEmpty())
         return;
+    if (succeeded)
+        l.err1.clear();
     l.err1.prepend(notice);
     if (l.splitter1 == 0) {
         l.splitter1 = 3;
@@ -60,22 +60,7 @@ void ShowNotice(const QString& notice, BuildLists& l) {
     }
 }
 
-TickOutcome Tick(const BuildJob& job, BuildLists& l);
-
-}  // namespace
-
-TickOutcome BuildWatcherTick(const BuildJob& job, bool scriptEnded, BuildLists& l) {
-    if (!scriptEnded)
-        return {};  // a log may still be being written
-    const TickOutcome o = Tick(job, l);
-    if (o.succeeded && !job.notice.isEmpty())
-        l.err1.clear();  // the notice alone, not under an earlier build's messages
-    ShowNotice(job.notice, l);
-    return o;
-}
-
-namespace {
-
+// The result of a build whose script has ended.
 TickOutcome Tick(const BuildJob& job, BuildLists& l) {
     TickOutcome o;
     if (FileExists(job.exePath)) {
@@ -141,6 +126,14 @@ TickOutcome Tick(const BuildJob& job, BuildLists& l) {
 }
 
 }  // namespace
+
+TickOutcome BuildWatcherTick(const BuildJob& job, bool scriptEnded, BuildLists& l) {
+    if (!scriptEnded)
+        return {};  // a log may still be being written
+    const TickOutcome o = Tick(job, l);
+    ShowNotice(job.notice, o.succeeded, l);
+    return o;
+}
 
 bool BuildToolsNeedWine(const QString& bin) {
     if (!WineProgram().isEmpty())

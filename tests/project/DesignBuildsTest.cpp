@@ -45,7 +45,7 @@ public:
         qputenv("LANG", "C.UTF-8");
     }
     ~EnglishDesktop() {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < int(std::size(kNames)); ++i)
             if (m_old[i].first)
                 qputenv(kNames[i], m_old[i].second);
             else
